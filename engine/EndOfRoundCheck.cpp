@@ -1,0 +1,24 @@
+#include "EngineHooks.h"
+#include "GameCommands.h"
+#include "GameState.h"
+
+int FindWinner() {
+    int winner = -1;
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        if (Game.PlayerKind[seat] == NoPlayer || Game.Scores[seat] < WinningPoints) continue;
+        if (winner == -1 || Game.Scores[seat] < Game.Scores[winner]) winner = seat;
+    }
+    return winner;
+}
+
+std::string WinnerMessage(std::int32_t rounds, const std::string& name) {
+    return "...and the winner after " + std::to_string(rounds) + " turns is: " + name + " !";
+}
+
+void EndOfRoundCheck() {
+    const int winner = FindWinner();
+    if (winner == -1) return;
+    CallHook(Hooks.ShowWarning, WinnerMessage(Game.RoundCounter, Game.PlayerNames[winner]));
+    CallHook(Hooks.UpdateStatistics, winner);
+    Game.GameRunning = 0;
+}

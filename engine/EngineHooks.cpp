@@ -1,0 +1,3 @@
+#include "EngineHooks.h"
+
+thread_local EngineHooks Hooks;
