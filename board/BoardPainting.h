@@ -1,0 +1,13 @@
+#pragma once
+
+class Canvas;
+
+// The whole board, as the main window's paint event draws it from GameState.
+void PaintBoard(Canvas& canvas);
+
+// The aside slots' contents, the table dice and the turn points box. Re-scores
+// the slots on the way (ScoreAsideDice).
+void DrawDiceTable(Canvas& canvas);
+
+// Names, scores and misses left of every taken seat, the seat on turn in white.
+void DrawScoreBoard(Canvas& canvas);
