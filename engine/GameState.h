@@ -51,6 +51,8 @@ struct GameState {
     std::int32_t Delay = 0;
     std::int32_t MouseX = 0;
     std::int32_t MouseY = 0;
+
+    friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 // The one game of this thread. The program runs everything on its one
