@@ -55,3 +55,49 @@ constexpr bool PlacesClash(Place a, Place b) {
     return a.x - ApartDistance < b.x && b.x < a.x + ApartDistance && a.y - ApartDistance < b.y &&
            b.y < a.y + ApartDistance;
 }
+
+// A frame two pixels wide: left and bottom edges black, top and right edges
+// lime, drawn in this order so that lime wins the shared corners.
+struct FrameEdges {
+    PixelRect left;
+    PixelRect bottom;
+    PixelRect top;
+    PixelRect right;
+};
+constexpr int FrameLineWidth = 2;
+constexpr FrameEdges SlotFrameEdges(int slot) {
+    const PixelRect f = SlotFrame(slot);
+    const int w = FrameLineWidth - 1;
+    return {{f.left, f.top, f.left + w, f.bottom},
+            {f.left, f.bottom - w, f.right, f.bottom},
+            {f.left, f.top, f.right, f.top + w},
+            {f.right - w, f.top, f.right, f.bottom}};
+}
+
+constexpr PixelRect WholeBoard{0, 0, 639, 479};
+
+// The turn points box right of the slots. Its frame leaves the two by two
+// pixels at its bottom-right corner green.
+constexpr PixelRect TurnPointsArea{490, 290, 619, 319};
+constexpr FrameEdges TurnPointsFrameEdges{
+    {510, 295, 511, 316}, {510, 317, 601, 318}, {510, 295, 601, 296}, {602, 295, 603, 316}};
+constexpr int TurnPointsCentre = 557;
+constexpr int TurnPointsRow = 298;
+
+// The strip along the bottom, its raised frame and the score board inside it.
+constexpr PixelRect BoardStrip{10, 350, 619, 429};
+constexpr Place FrameTopPlace{13, 349};
+constexpr Place FrameBottomPlace{13, 420};
+constexpr Place FrameLeftPlace{13, 355};
+constexpr Place FrameRightPlace{611, 355};
+constexpr PixelRect ScoreBoardArea{20, 361, 609, 408};
+constexpr int ScoreColumnPitch = 160;
+constexpr int ScoreColumn(int seat) { return ScoreColumnPitch * seat + 75; }
+constexpr int NameRow = 360;
+constexpr int ScoreRow = 380;
+constexpr int MissesRow = 400;
+
+// Arial 11 and 12 points at 96 dots per inch, as character heights in pixels.
+inline constexpr const char* BoardFontFace = "Arial";
+constexpr int TurnPointsFontPixels = 15;
+constexpr int ScoreBoardFontPixels = 16;
