@@ -2,6 +2,12 @@
 
 // Plays the whole turn of the Computer seat on turn, and of the Computer seats
 // after it, until a Human seat is on turn or the game has ended.
+//
+// The seats are played one after the other, not one inside the other: a call
+// made while a computer turn is already in play on this thread (from that
+// turn's closing NextPlayer) only notes that the next turn is due, and the
+// outer call plays it once the closing NextPlayer has returned. A game of
+// Computer seats thus runs at the same stack depth however long it lasts.
 void ComputerTurn();
 
 // Pauses Delay seconds without handling any event.

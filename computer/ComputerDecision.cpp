@@ -1,0 +1,39 @@
+#include "ComputerDecision.h"
+
+#include "GameCommands.h"
+
+#include <array>
+
+namespace {
+using Outcome = const ThrowOutcome&;
+
+struct DecisionRow {
+    bool (*applies)(Outcome);
+    bool throwAgain;
+};
+
+constexpr bool Again = true;
+constexpr bool Stop = false;
+constexpr std::int32_t Min = MinimumTurnPoints;
+
+// Tried from the top; the first row that applies decides. A free of 0 always
+// leaves left 0, so the first row takes it.
+constexpr std::array<DecisionRow, 10> Decisions{{
+    /* 1 */ {[](Outcome t) { return t.left == 0; }, Again}, // hot dice
+    /* 2 */ {[](Outcome t) { return t.left == 1 && t.total >= Min; }, Stop},
+    /* 3 */ {[](Outcome t) { return t.free == 1; }, Stop},
+    /* 4 */ {[](Outcome t) { return t.free == 2 && t.banked >= Min; }, Stop},
+    /* 4 */ {[](Outcome t) { return t.free == 2 && t.chosen >= 1; }, Again},
+    /* 4 */ {[](Outcome t) { return t.free == 2 && t.chosen == 0; }, Stop},
+    /* 5 */ {[](Outcome t) { return t.free >= 3 && t.chosen == 0; }, Stop},
+    /* 5 */ {[](Outcome t) { return t.free >= 3 && t.left <= 2 && t.banked >= Min; }, Stop},
+    /* 5 */ {[](Outcome t) { return t.free >= 3 && t.left >= 3 && t.banked >= Min + t.margin; }, Stop},
+    /* 5 */ {[](Outcome t) { return t.free >= 3; }, Again},
+}};
+} // namespace
+
+bool ThrowAgain(const ThrowOutcome& outcome) {
+    for (const DecisionRow& row : Decisions)
+        if (row.applies(outcome)) return row.throwAgain;
+    return Stop;
+}

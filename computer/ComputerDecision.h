@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ComputerChoice.h"
+
+#include <cstdint>
+
+// Everything the computer looks at when it decides to throw again or to stop.
+struct ThrowOutcome : ThrowChoice {
+    std::int32_t banked = 0; // TurnTotal after the throw, without this throw's dice
+    std::int32_t total = 0;  // TurnTotal + SelectionPoints once the chosen dice are scored
+};
+
+// True to throw again, false to end the turn.
+bool ThrowAgain(const ThrowOutcome& outcome);

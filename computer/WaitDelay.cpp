@@ -1,0 +1,22 @@
+#include "Clock.h"
+#include "ComputerTurn.h"
+#include "GameState.h"
+
+#include <thread>
+
+namespace {
+// Short enough that the wait still ends within a few milliseconds of the second.
+constexpr std::chrono::milliseconds ReadingInterval{2};
+} // namespace
+
+void WaitDelay() {
+    const std::int64_t delay = Game.Delay;
+    const std::int64_t start = CalendarSeconds();
+    const std::chrono::milliseconds startTime = MonotonicTime();
+    while (CalendarSeconds() - delay < start) {
+        // A calendar set back during the wait would otherwise hold the game for
+        // as long as it was set back.
+        if (MonotonicTime() - startTime >= std::chrono::seconds(delay)) return;
+        std::this_thread::sleep_for(ReadingInterval);
+    }
+}
