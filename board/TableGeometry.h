@@ -14,6 +14,7 @@ struct PixelRect {
     constexpr bool Contains(int x, int y) const {
         return left <= x && x <= right && top <= y && y <= bottom;
     }
+    friend constexpr bool operator==(const PixelRect&, const PixelRect&) = default;
 };
 
 constexpr int DieSize = 50;
