@@ -1,0 +1,62 @@
+#pragma once
+
+#include "PointerInput.h"
+
+#include <QMainWindow>
+
+class Canvas;
+class ClientArea;
+class HelpWindow;
+class QAction;
+class QPushButton;
+class TInfoDialog;
+class TNewGameDialog;
+class TStatistikDialog;
+
+// The main window: the board in its client area, the two game buttons and
+// the menu. Its handlers only dispatch to the game's commands.
+class TForm1 final : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // Runs FormCreate, installs the engine's hooks, then creates the dialogs
+    // hidden: FormCreate uses none of them.
+    TForm1();
+    ~TForm1() override;
+
+    void FormCreate();
+    void FormPaint(Canvas& canvas);
+    void FormMouseMove(int x, int y);
+    void FormMouseDown(MouseButton button, int x, int y);
+    void FormDblClick();
+    // True when the window may close.
+    bool FormCloseQuery();
+
+    void Button1Click();
+    void Button2Click();
+
+    void New1Click();
+    void End1Click();
+    void ShowComputer1Click();
+    void Statistics1Click();
+    void ResetStatistics1Click();
+    void Contents1Click();
+    void About1Click();
+
+    ClientArea& Client() { return *client; }
+
+  protected:
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    void createButtons();
+    void createMenu();
+    void installHooks();
+
+    ClientArea* client = nullptr;
+    QAction* ShowComputer1 = nullptr;
+    HelpWindow* help = nullptr;
+    TNewGameDialog* NewGameDialog = nullptr;
+    TStatistikDialog* StatistikDialog = nullptr;
+    TInfoDialog* InfoDialog = nullptr;
+};

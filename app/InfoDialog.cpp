@@ -1,0 +1,58 @@
+#include "InfoDialog.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+
+namespace {
+constexpr QSize ClientSize{313, 214};
+constexpr QRect BevelArea{8, 8, 297, 161};
+constexpr QPoint TitlePlace{76, 24};
+constexpr QPoint NoticePlace{68, 120};
+constexpr int LabelHeight = 13;
+constexpr QRect OKBtnArea{119, 180, 75, 25};
+
+void placeLabel(QLabel* label, QPoint place) {
+    label->setGeometry(QRect(place, QSize(label->sizeHint().width(), LabelHeight)));
+}
+} // namespace
+
+TInfoDialog::TInfoDialog(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowStaysOnTopHint) {
+    setObjectName("InfoDialog");
+    setWindowTitle("Information");
+    setFixedSize(ClientSize);
+
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName("Bevel1");
+    bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bevel->setGeometry(BevelArea);
+
+    auto* title = new QLabel("Rollamo Win95 Edition V1.03", this);
+    title->setObjectName("Label1");
+    placeLabel(title, TitlePlace);
+
+    auto* notice = new QLabel("A dice game for one to four players", this);
+    notice->setObjectName("Label3");
+    placeLabel(notice, NoticePlace);
+
+    auto* ok = new QPushButton("OK", this);
+    ok->setObjectName("OKBtn");
+    ok->setGeometry(OKBtnArea);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &TInfoDialog::OKBtnClick);
+}
+
+void TInfoDialog::ShowInFront() {
+    if (!placed) {
+        move(screen()->availableGeometry().center() - rect().center());
+        placed = true;
+    }
+    show();
+    raise();
+    activateWindow();
+}
+
+void TInfoDialog::OKBtnClick() { hide(); }

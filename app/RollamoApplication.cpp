@@ -1,0 +1,17 @@
+#include "RollamoApplication.h"
+
+#include "ControlsFont.h"
+#include "Form1.h"
+
+#include <QApplication>
+
+int RunRollamo(int argc, char** argv) {
+    QApplication application(argc, argv);
+    // The name for the task bar and the window class. A display name would be
+    // appended to every window title, so none is set.
+    QApplication::setApplicationName("rollamo");
+    QApplication::setFont(ControlsFont());
+    TForm1 Form1;
+    Form1.show();
+    return QApplication::exec();
+}

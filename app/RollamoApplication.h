@@ -1,0 +1,5 @@
+#pragma once
+
+// Starts the program: the application, the main window with its dialogs, the
+// event loop. Returns the exit code once the main window has closed.
+int RunRollamo(int argc, char** argv);
