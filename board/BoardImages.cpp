@@ -52,8 +52,7 @@ const std::array<RunRow, 8>& faceCornerRows() {
 // A pip in its 8 x 8 box: K black, D dark grey, the rest white.
 constexpr int PipBoxSize = 8;
 constexpr std::array<std::string_view, PipBoxSize> PipRows{
-    "..KKKK..", ".KKKKKK.", "KKKKKKKK", "KKKKKKKK",
-    "KDDDKKKK", "DDDDKKKK", ".DDDKKK.", "..DKKK..",
+    "..KKKK..", ".KKKKKK.", "KKKKKKKK", "KKKKKKKK", "KDDDKKKK", "DDDDKKKK", ".DDDKKK.", "..DKKK..",
 };
 
 // Top-left pixels of the pip boxes of faces 1 to 6.

@@ -14,10 +14,16 @@ struct BoardImage {
 };
 
 constexpr int FaceCount = 6;
-constexpr bool IsFace(int face) { return face >= 1 && face <= FaceCount; }
+constexpr bool IsFace(int face) {
+    return face >= 1 && face <= FaceCount;
+}
 
-constexpr int DieFaceImage(int face) { return 299 + face; }
-constexpr int HighlightedFaceImage(int face) { return 309 + face; }
+constexpr int DieFaceImage(int face) {
+    return 299 + face;
+}
+constexpr int HighlightedFaceImage(int face) {
+    return 309 + face;
+}
 constexpr int FrameTopImage = 306;
 constexpr int FrameBottomImage = 307;
 constexpr int FrameLeftImage = 308;

@@ -9,7 +9,9 @@
 #include <utility>
 
 namespace {
-QColor toQColor(Rgb colour) { return QColor(colour.red, colour.green, colour.blue); }
+QColor toQColor(Rgb colour) {
+    return QColor(colour.red, colour.green, colour.blue);
+}
 
 QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -28,7 +30,9 @@ QImage toQImage(const BoardImage& board) {
 
 QImageCanvas::QImageCanvas(QImage& target) : target(target) {}
 
-void QImageCanvas::SetFillColour(Rgb colour) { fillColour = toQColor(colour); }
+void QImageCanvas::SetFillColour(Rgb colour) {
+    fillColour = toQColor(colour);
+}
 
 void QImageCanvas::FillRect(int left, int top, int right, int bottom) {
     const QRect area(QPoint(left, top), QPoint(right, bottom));
@@ -73,12 +77,17 @@ void QImageCanvas::TextOut(int x, int y, std::string_view text) {
     touch(cell.united(metrics.boundingRect(string).translated(baseline)));
 }
 
-QRect QImageCanvas::TakeDirtyRect() { return std::exchange(dirty, QRect()); }
+QRect QImageCanvas::TakeDirtyRect() {
+    return std::exchange(dirty, QRect());
+}
 
 const QImage& QImageCanvas::image(int number) {
     auto found = images.find(number);
-    if (found == images.end()) found = images.emplace(number, toQImage(BoardImageNumber(number))).first;
+    if (found == images.end())
+        found = images.emplace(number, toQImage(BoardImageNumber(number))).first;
     return found->second;
 }
 
-void QImageCanvas::touch(const QRect& area) { dirty |= area.intersected(target.rect()); }
+void QImageCanvas::touch(const QRect& area) {
+    dirty |= area.intersected(target.rect());
+}

@@ -1,5 +1,5 @@
-#include "BoardColours.h"
 #include "BoardImages.h"
+#include "BoardColours.h"
 #include "TableGeometry.h"
 
 #include <gtest/gtest.h>
@@ -13,13 +13,20 @@ constexpr Rgb Grey63{63, 63, 63};
 
 Rgb colourOf(char code) {
     switch (code) {
-    case 'G': return TableGreen;
-    case 'K': return Black;
-    case 'D': return DarkGrey;
-    case 'L': return LightGrey;
-    case 'W': return White;
-    case 'l': return Lime;
-    default: return Rgb{1, 2, 3};
+    case 'G':
+        return TableGreen;
+    case 'K':
+        return Black;
+    case 'D':
+        return DarkGrey;
+    case 'L':
+        return LightGrey;
+    case 'W':
+        return White;
+    case 'l':
+        return Lime;
+    default:
+        return Rgb{1, 2, 3};
     }
 }
 
@@ -30,14 +37,12 @@ std::string describe(Rgb c) {
 
 // Top rows of a die face, columns 0 to 7; the colour of column 7 lasts up to the middle.
 const std::vector<std::string> FaceTopRows{
-    "GGGKKKKK", "GKKKDDDD", "GKDDLLLL", "KKDLLLLL",
-    "KDLLLLLW", "KDLLLLWW", "KDLLLWWW", "KDLLWWWW",
+    "GGGKKKKK", "GKKKDDDD", "GKDDLLLL", "KKDLLLLL", "KDLLLLLW", "KDLLLLWW", "KDLLLWWW", "KDLLWWWW",
 };
 
 // A pip in its box, '.' white.
 const std::vector<std::string> PipBox{
-    "..KKKK..", ".KKKKKK.", "KKKKKKKK", "KKKKKKKK",
-    "KDDDKKKK", "DDDDKKKK", ".DDDKKK.", "..DKKK..",
+    "..KKKK..", ".KKKKKK.", "KKKKKKKK", "KKKKKKKK", "KDDDKKKK", "DDDDKKKK", ".DDDKKK.", "..DKKK..",
 };
 
 struct FacePips {
@@ -54,7 +59,9 @@ const std::vector<FacePips> PipsOfFaces{
 };
 
 // Where a face's pips are drawn: inside rows and columns 8 to 41.
-bool inPipArea(int x, int y) { return x >= 8 && x <= 41 && y >= 8 && y <= 41; }
+bool inPipArea(int x, int y) {
+    return x >= 8 && x <= 41 && y >= 8 && y <= 41;
+}
 } // namespace
 
 class DieFaceTest : public testing::TestWithParam<int> {};
@@ -93,9 +100,8 @@ TEST_P(DieFaceTest, PipsLieInTheirBoxesOnWhite) {
             Rgb expected = White;
             for (Place box : boxes)
                 if (x >= box.x && x < box.x + 8 && y >= box.y && y < box.y + 8)
-                    expected = colourOf(PipBox[y - box.y][x - box.x] == '.'
-                                            ? 'W'
-                                            : PipBox[y - box.y][x - box.x]);
+                    expected = colourOf(
+                        PipBox[y - box.y][x - box.x] == '.' ? 'W' : PipBox[y - box.y][x - box.x]);
             EXPECT_EQ(image.At(x, y), expected) << "face " << face << " at " << x << "," << y;
         }
 }
@@ -163,13 +169,14 @@ void expectBar(int number, int width, int height, const std::vector<BarRow>& row
 } // namespace
 
 TEST(FrameBarTest, TopBar) {
-    expectBar(FrameTopImage, 604, 6,
-              {{0, 0, {{'K', 0, 603}}},
-               {1, 1, {{'K', 0, 1}, {'l', 2, 601}, {'K', 602, 603}}},
-               {2, 2, {{'K', 0, 2}, {'l', 3, 600}, {'K', 601, 601}, {'l', 602, 602}, {'K', 603, 603}}},
-               {3, 3, {{'K', 0, 3}, {'l', 4, 599}, {'K', 600, 600}, {'l', 601, 602}, {'K', 603, 603}}},
-               {4, 4, {{'K', 0, 4}, {'l', 5, 598}, {'K', 599, 599}, {'l', 600, 602}, {'K', 603, 603}}},
-               {5, 5, {{'K', 0, 598}, {'l', 599, 602}, {'K', 603, 603}}}});
+    expectBar(
+        FrameTopImage, 604, 6,
+        {{0, 0, {{'K', 0, 603}}},
+         {1, 1, {{'K', 0, 1}, {'l', 2, 601}, {'K', 602, 603}}},
+         {2, 2, {{'K', 0, 2}, {'l', 3, 600}, {'K', 601, 601}, {'l', 602, 602}, {'K', 603, 603}}},
+         {3, 3, {{'K', 0, 3}, {'l', 4, 599}, {'K', 600, 600}, {'l', 601, 602}, {'K', 603, 603}}},
+         {4, 4, {{'K', 0, 4}, {'l', 5, 598}, {'K', 599, 599}, {'l', 600, 602}, {'K', 603, 603}}},
+         {5, 5, {{'K', 0, 598}, {'l', 599, 602}, {'K', 603, 603}}}});
 }
 
 TEST(FrameBarTest, BottomBar) {
@@ -187,8 +194,8 @@ TEST(FrameBarTest, SideBars) {
 }
 
 TEST(BoardImageNumberTest, NumbersOutsideTheSixteenGiveAnEmptyImage) {
-    for (int number : {-1, 0, DieFaceImage(0), DieFaceImage(-5), HighlightedFaceImage(7), 316,
-                       1 << 30}) {
+    for (int number :
+         {-1, 0, DieFaceImage(0), DieFaceImage(-5), HighlightedFaceImage(7), 316, 1 << 30}) {
         const BoardImage& image = BoardImageNumber(number);
         EXPECT_EQ(image.width, 0) << number;
         EXPECT_TRUE(image.pixels.empty()) << number;

@@ -1,6 +1,6 @@
+#include "BoardPainting.h"
 #include "BoardColours.h"
 #include "BoardImages.h"
-#include "BoardPainting.h"
 #include "DicePlaces.h"
 #include "GameState.h"
 #include "RecordingCanvas.h"
@@ -41,8 +41,9 @@ class BoardPaintingTest : public testing::Test {
     // Where in the recording the first fill of that area is.
     std::ptrdiff_t indexOfFill(PixelRect area) const {
         const auto& ops = canvas.operations;
-        return std::find_if(ops.begin(), ops.end(),
-                            [&](const Operation& o) { return o.kind == Kind::Fill && o.area == area; }) -
+        return std::find_if(
+                   ops.begin(), ops.end(),
+                   [&](const Operation& o) { return o.kind == Kind::Fill && o.area == area; }) -
                ops.begin();
     }
     std::vector<Operation> imagesAt(int x, int y) const {
@@ -64,7 +65,8 @@ struct Edge {
     PixelRect area;
 };
 
-void expectFills(const std::vector<Operation>& ops, std::size_t first, const std::vector<Edge>& edges) {
+void expectFills(const std::vector<Operation>& ops, std::size_t first,
+                 const std::vector<Edge>& edges) {
     ASSERT_LE(first + edges.size(), ops.size());
     for (std::size_t k = 0; k < edges.size(); ++k) {
         EXPECT_EQ(ops[first + k].kind, Kind::Fill);
@@ -205,8 +207,8 @@ TEST_F(BoardPaintingTest, DieInASlotIsNeverHighlightedAndKeptDiceShowNowhere) {
 
     for (int die : {1, 2, 3}) {
         EXPECT_TRUE(imagesAt(Game.DieX[die], Game.DieY[die]).empty()) << die;
-        const auto erased = fillsOf({Game.DieX[die], Game.DieY[die], Game.DieX[die] + 49,
-                                     Game.DieY[die] + 49});
+        const auto erased =
+            fillsOf({Game.DieX[die], Game.DieY[die], Game.DieX[die] + 49, Game.DieY[die] + 49});
         ASSERT_EQ(erased.size(), 1u) << die;
         EXPECT_EQ(erased[0].colour, TableGreen);
     }
@@ -228,7 +230,8 @@ TEST_F(BoardPaintingTest, BeforeTheFirstThrowEveryTableDieIsHidden) {
     DrawDiceTable(canvas);
     EXPECT_TRUE(canvas.Of(Kind::Image).empty());
     for (int i = 0; i < 5; ++i)
-        EXPECT_EQ(fillsOf({Game.DieX[i], Game.DieY[i], Game.DieX[i] + 49, Game.DieY[i] + 49}).size(), 1u);
+        EXPECT_EQ(
+            fillsOf({Game.DieX[i], Game.DieY[i], Game.DieX[i] + 49, Game.DieY[i] + 49}).size(), 1u);
 }
 
 TEST_F(BoardPaintingTest, FaceOutsideOneToSixDrawsNoImage) {
@@ -240,7 +243,8 @@ TEST_F(BoardPaintingTest, FaceOutsideOneToSixDrawsNoImage) {
     const auto images = canvas.Of(Kind::Image);
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(images[0].number, DieFaceImage(3));
-    EXPECT_EQ(fillsOf({Game.DieX[1], Game.DieY[1], Game.DieX[1] + 49, Game.DieY[1] + 49}).size(), 1u);
+    EXPECT_EQ(fillsOf({Game.DieX[1], Game.DieY[1], Game.DieX[1] + 49, Game.DieY[1] + 49}).size(),
+              1u);
 }
 
 TEST_F(BoardPaintingTest, TextsStartHalfTheirWidthLeftOfTheirColumn) {
@@ -258,8 +262,10 @@ TEST_F(BoardPaintingTest, TextsStartHalfTheirWidthLeftOfTheirColumn) {
         DrawDiceTable(canvas);
         const auto texts = canvas.Of(Kind::Text);
         ASSERT_EQ(texts.size(), 7u);
-        for (std::size_t k = 0; k < 3; ++k) EXPECT_EQ(texts[k].x, 75 - c.offset) << c.width;
-        for (std::size_t k = 3; k < 6; ++k) EXPECT_EQ(texts[k].x, 235 - c.offset) << c.width;
+        for (std::size_t k = 0; k < 3; ++k)
+            EXPECT_EQ(texts[k].x, 75 - c.offset) << c.width;
+        for (std::size_t k = 3; k < 6; ++k)
+            EXPECT_EQ(texts[k].x, 235 - c.offset) << c.width;
         EXPECT_EQ(texts[6].x, 557 - c.offset) << c.width;
     }
 }

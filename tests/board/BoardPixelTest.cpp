@@ -17,7 +17,9 @@
 #include <vector>
 
 namespace {
-QRgb toQRgb(Rgb c) { return qRgb(c.red, c.green, c.blue); }
+QRgb toQRgb(Rgb c) {
+    return qRgb(c.red, c.green, c.blue);
+}
 const QRgb Green = toQRgb(TableGreen);
 
 // The main window's back buffer with the board drawn into it through the Qt canvas.
@@ -62,7 +64,8 @@ class BoardPixelTest : public testing::Test {
     int count(QRect area, QRgb colour) const {
         int n = 0;
         for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x) n += board.pixel(x, y) == colour;
+            for (int x = area.left(); x <= area.right(); ++x)
+                n += board.pixel(x, y) == colour;
         return n;
     }
     bool allGreen(QRect area) const { return count(area, Green) == area.width() * area.height(); }
@@ -102,9 +105,10 @@ TEST_F(BoardPixelTest, StartUpBoardShowsOnlyTheFramesOnGreen) {
         EXPECT_EQ(board.pixel(e + 74, 331), toQRgb(Lime));
         EXPECT_EQ(board.pixel(e + 21, 331), toQRgb(Black)) << "bottom-left corner of slot " << j;
     }
-    const std::vector<std::array<int, 3>> bars{
-        {FrameTopImage, 13, 349}, {FrameBottomImage, 13, 420}, {FrameLeftImage, 13, 355},
-        {FrameRightImage, 611, 355}};
+    const std::vector<std::array<int, 3>> bars{{FrameTopImage, 13, 349},
+                                               {FrameBottomImage, 13, 420},
+                                               {FrameLeftImage, 13, 355},
+                                               {FrameRightImage, 611, 355}};
     for (const auto& [number, left, top] : bars) {
         EXPECT_TRUE(showsImage(number, left, top));
         const BoardImage& image = BoardImageNumber(number);
@@ -144,17 +148,20 @@ TEST_F(BoardPixelTest, OldDiceAreErasedByTheNextThrow) {
     throwDice(8);
     ASSERT_EQ(Game.DieState[0], KeptAside);
     std::vector<QRect> newSquares;
-    for (int i = 0; i < 5; ++i) newSquares.emplace_back(Game.DieX[i], Game.DieY[i], 50, 50);
+    for (int i = 0; i < 5; ++i)
+        newSquares.emplace_back(Game.DieX[i], Game.DieY[i], 50, 50);
     for (int i = 0; i < 5; ++i)
         for (int y = oldY[i]; y < oldY[i] + 50; ++y)
             for (int x = oldX[i]; x < oldX[i] + 50; ++x) {
                 bool covered = false;
-                for (int k = 1; k < 5; ++k) covered = covered || newSquares[k].contains(x, y);
+                for (int k = 1; k < 5; ++k)
+                    covered = covered || newSquares[k].contains(x, y);
                 if (!covered) {
                     ASSERT_EQ(board.pixel(x, y), Green) << "die " << i << " at " << x << "," << y;
                 }
             }
-    EXPECT_TRUE(allGreen(QRect(QPoint(23, 280), QPoint(72, 329)))) << "the kept die has left its slot";
+    EXPECT_TRUE(allGreen(QRect(QPoint(23, 280), QPoint(72, 329))))
+        << "the kept die has left its slot";
 }
 
 TEST_F(BoardPixelTest, HighlightShowsOnTheTableButNeverInASlot) {

@@ -1,5 +1,5 @@
-#include "BoardColours.h"
 #include "DicePlaces.h"
+#include "BoardColours.h"
 #include "GameState.h"
 #include "Random.h"
 #include "RecordingCanvas.h"
@@ -21,7 +21,9 @@ class DicePlacesTest : public testing::Test {
     }
 };
 
-bool apart(Place a, Place b) { return std::abs(a.x - b.x) >= 60 || std::abs(a.y - b.y) >= 60; }
+bool apart(Place a, Place b) {
+    return std::abs(a.x - b.x) >= 60 || std::abs(a.y - b.y) >= 60;
+}
 
 struct Offset {
     int dx;

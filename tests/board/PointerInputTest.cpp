@@ -1,7 +1,7 @@
+#include "PointerInput.h"
 #include "DicePlaces.h"
 #include "EngineHooks.h"
 #include "GameState.h"
-#include "PointerInput.h"
 #include "Scoring.h"
 #include "TableGeometry.h"
 
@@ -84,7 +84,8 @@ TEST_F(PointerInputTest, ClickOnAnOccupiedSlotGivesItsDieBackAndLeavesAGap) {
     putAside(4, 4);
     leftClick(slotCentre(2));
     EXPECT_EQ(Game.DieState[2], OnTable);
-    EXPECT_EQ(Game.AsideSlots, (std::array<std::int32_t, SlotCount>{0, 1, EmptySlot, EmptySlot, 4}));
+    EXPECT_EQ(Game.AsideSlots,
+              (std::array<std::int32_t, SlotCount>{0, 1, EmptySlot, EmptySlot, 4}));
     EXPECT_EQ(draws, 1);
     EXPECT_EQ(TableDieAt(dieCentre(2).x, dieCentre(2).y), 2) << "back at its old place";
 }
@@ -111,7 +112,8 @@ TEST_F(PointerInputTest, ClicksOnNothingChangeNothingAndKeepTheHighlight) {
         {600, 300}, // the turn points box
         {300, 400}, // the score board
     };
-    for (Place at : misses) leftClick(at);
+    for (Place at : misses)
+        leftClick(at);
     PointerPressed(MouseButton::Middle, dieCentre(0).x, dieCentre(0).y);
     EXPECT_EQ(Game, before);
     EXPECT_EQ(draws, 1);

@@ -1,6 +1,6 @@
+#include "QImageCanvas.h"
 #include "BoardColours.h"
 #include "BoardImages.h"
-#include "QImageCanvas.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -58,7 +58,8 @@ TEST_F(QImageCanvasTest, ImagesAreCopiedPixelForPixel) {
 }
 
 TEST_F(QImageCanvasTest, UnknownImageNumbersDrawNothing) {
-    for (int number : {0, 299, 316, -300}) canvas.DrawImage(number, 0, 0);
+    for (int number : {0, 299, 316, -300})
+        canvas.DrawImage(number, 0, 0);
     EXPECT_TRUE(changedArea().isNull());
     EXPECT_TRUE(canvas.TakeDirtyRect().isNull());
 }
@@ -91,7 +92,8 @@ TEST_F(QImageCanvasTest, TextStandsInACellOfTheFillColour) {
     // Plain letters: no shades between the text and the fill colour.
     std::set<QRgb> colours;
     for (int y = cell.top(); y <= cell.bottom(); ++y)
-        for (int x = cell.left(); x <= cell.right(); ++x) colours.insert(image.pixel(x, y));
+        for (int x = cell.left(); x <= cell.right(); ++x)
+            colours.insert(image.pixel(x, y));
     EXPECT_EQ(colours, (std::set<QRgb>{qRgb(255, 0, 0), qRgb(255, 255, 255)}));
     // The capital R stands on the baseline, its top a little below the top of the line.
     bool inkInTopRow = false;
