@@ -1,0 +1,84 @@
+#include "StatistikDialog.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+constexpr QSize ClientSize{319, 329};
+constexpr QRect BevelRect{8, 8, 297, 273};
+constexpr int EditLeft = 16;
+constexpr int FirstEditTop = 24;
+constexpr int EditSpacing = 32;
+constexpr QSize EditSize{273, 21};
+constexpr QRect OKBtnRect{116, 296, 75, 25};
+// Stands in for MS Sans Serif 8 pt at 96 dpi, which Linux does not have.
+constexpr int FontPixelSize = 11;
+
+QFont DialogFont() {
+    QFont font(QStringLiteral("Sans Serif"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(FontPixelSize);
+    return font;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, int index) {
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(QStringLiteral("Edit%1").arg(index + 1));
+    edit->setReadOnly(true);
+    edit->setGeometry(QRect(QPoint(EditLeft, FirstEditTop + EditSpacing * index), EditSize));
+    QPalette palette = edit->palette();
+    palette.setColor(QPalette::Base, QApplication::palette("QMenu").color(QPalette::Window));
+    edit->setPalette(palette);
+    return edit;
+}
+
+} // namespace
+
+TStatistikDialog::TStatistikDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowStaysOnTopHint) {
+    setWindowTitle(QStringLiteral("Single Player Statistics"));
+    setFont(DialogFont());
+    setFixedSize(ClientSize);
+    setModal(false);
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setObjectName(QStringLiteral("Bevel1"));
+    Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Bevel1->setGeometry(BevelRect);
+
+    // Made first, so that it also comes first in the tab order.
+    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn->setObjectName(QStringLiteral("OKBtn"));
+    OKBtn->setGeometry(OKBtnRect);
+    OKBtn->setDefault(true);
+    connect(OKBtn, &QPushButton::clicked, this, &TStatistikDialog::OKBtnClick);
+
+    QWidget* previous = OKBtn;
+    for (int i = 0; i < static_cast<int>(Edits.size()); ++i) {
+        Edits[i] = MakeEdit(this, i);
+        setTabOrder(previous, Edits[i]);
+        previous = Edits[i];
+    }
+}
+
+void TStatistikDialog::ShowLines(const std::array<std::string, 8>& lines) {
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        Edits[i]->setText(QString::fromStdString(lines[i]));
+    }
+    if (isHidden()) {
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, ClientSize,
+                                        screen()->geometry()));
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void TStatistikDialog::OKBtnClick() { hide(); }

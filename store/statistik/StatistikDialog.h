@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <string>
+
+class QFrame;
+class QLineEdit;
+class QPushButton;
+
+// "Single Player Statistics": eight read-only lines and an OK button. Created
+// once and hidden; shown without being modal, and OK hides it again.
+class TStatistikDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit TStatistikDialog(QWidget* parent = nullptr);
+
+    // Sets the eight lines, shows the dialog (centred on the screen when it was
+    // hidden) and brings it to the front.
+    void ShowLines(const std::array<std::string, 8>& lines);
+
+  private:
+    void OKBtnClick();
+
+    QFrame* Bevel1;
+    std::array<QLineEdit*, 8> Edits;
+    QPushButton* OKBtn;
+};
