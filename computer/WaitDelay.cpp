@@ -12,11 +12,12 @@ constexpr std::chrono::milliseconds ReadingInterval{2};
 void WaitDelay() {
     const std::int64_t delay = Game.Delay;
     const std::int64_t start = CalendarSeconds();
+    if (CalendarSeconds() - delay >= start) return;
+    // A calendar set back during the wait would otherwise hold the game for as
+    // long as it was set back.
     const std::chrono::milliseconds startTime = MonotonicTime();
-    while (CalendarSeconds() - delay < start) {
-        // A calendar set back during the wait would otherwise hold the game for
-        // as long as it was set back.
+    do {
         if (MonotonicTime() - startTime >= std::chrono::seconds(delay)) return;
         std::this_thread::sleep_for(ReadingInterval);
-    }
+    } while (CalendarSeconds() - delay < start);
 }

@@ -1,0 +1,88 @@
+#include "SimGame.h"
+
+#include "ComputerTurn.h"
+#include "DicePlaces.h"
+#include "EngineHooks.h"
+#include "GameCommands.h"
+#include "Random.h"
+
+#include <algorithm>
+
+namespace {
+const std::array<std::string, SeatCount> DefaultNames{"Vodivaz", "Ruror", "Virivi", "Rivoz"};
+
+// Watches the game through the drawing hooks. Only an accepted throw calls
+// ScatterDice, and it ends with DrawDiceTable; only an accepted NextPlayer
+// draws the score board, and it follows a throw of the seat it settles.
+class GameWatcher {
+  public:
+    GameWatcher(GameRecord& record, bool keepTrace) : record(record), keepTrace(keepTrace) {}
+
+    void DiceScattered() { throwPending = true; }
+
+    void DiceTableDrawn() {
+        if (!throwPending || Game.MustThrow != 0) return;
+        throwPending = false;
+        seatOnTurn = Game.CurrentPlayer;
+        scoreBeforeTurn = Game.Scores[seatOnTurn];
+        if (keepTrace) {
+            ThrowSeen seen{seatOnTurn, Game.DieFace, {}};
+            std::ranges::copy(Game.DieState, seen.states.begin());
+            record.trace.emplace_back(seen);
+        }
+    }
+
+    void ScoreBoardDrawn() {
+        const std::int32_t score = Game.Scores[seatOnTurn];
+        const bool failed = score <= scoreBeforeTurn;
+        ++record.turns;
+        if (failed) ++record.failedTurns;
+        if (keepTrace)
+            record.trace.emplace_back(TurnSeen{seatOnTurn, failed ? 0 : score - scoreBeforeTurn,
+                                               failed, score, Game.MissesLeft[seatOnTurn]});
+    }
+
+  private:
+    GameRecord& record;
+    bool keepTrace;
+    bool throwPending = false;
+    int seatOnTurn = 0;
+    std::int32_t scoreBeforeTurn = 0;
+};
+} // namespace
+
+GameRecord PlayGame(std::uint32_t seed, const SeatKinds& seats, bool keepTrace) {
+    GameRecord record;
+    record.seed = seed;
+    GameWatcher watcher(record, keepTrace);
+
+    Hooks = EngineHooks{};
+    Hooks.ScatterDice = [&watcher] {
+        ScatterDice(nullptr);
+        watcher.DiceScattered();
+    };
+    Hooks.DrawDiceTable = [&watcher] { watcher.DiceTableDrawn(); };
+    Hooks.DrawScoreBoard = [&watcher] { watcher.ScoreBoardDrawn(); };
+    Hooks.ComputerTurn = ComputerTurn;
+    Hooks.EndOfRoundCheck = EndOfRoundCheck;
+    Hooks.UpdateStatistics = [&record](int winner) { record.winner = winner; };
+
+    Game = GameState{};
+    SetStartPlaces();
+    Game.Delay = 0;
+    SeedRandom(seed);
+    Game.PlayerNames = DefaultNames;
+    Game.PlayerKind = seats;
+    Game.GameRunning = 1;
+    StartGame();
+
+    record.rounds = Game.RoundCounter;
+    record.scores = Game.Scores;
+    record.misses = Game.MissesLeft;
+    record.faces = Game.DieFace;
+    record.x = Game.DieX;
+    record.y = Game.DieY;
+    record.draws = RandomDrawCount();
+    Hooks = EngineHooks{};
+    return record;
+}

@@ -1,0 +1,164 @@
+#include "SimOptions.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <string_view>
+
+namespace {
+constexpr std::string_view CpuSeat = "cpu";
+constexpr std::string_view EmptySeat = "none";
+
+struct NumberOption {
+    std::uint64_t lowest;
+    std::uint64_t highest;
+};
+
+// Sets `error` and returns nothing when `text` is not a whole number within the range.
+std::optional<std::uint64_t> parseNumber(std::string_view name, const std::string& text,
+                                         NumberOption range, std::string& error) {
+    std::int64_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, fault] = std::from_chars(text.data(), end, value);
+    const std::string rangeText = std::to_string(range.lowest) + ".." + std::to_string(range.highest);
+    if (text.empty() || stop != end || (fault != std::errc{} && fault != std::errc::result_out_of_range)) {
+        error = std::string(name) + ": '" + text + "' is not a number";
+        return std::nullopt;
+    }
+    if (fault == std::errc::result_out_of_range || value < 0 ||
+        static_cast<std::uint64_t>(value) < range.lowest ||
+        static_cast<std::uint64_t>(value) > range.highest) {
+        error = std::string(name) + ": " + text + " is out of range " + rangeText;
+        return std::nullopt;
+    }
+    return static_cast<std::uint64_t>(value);
+}
+
+std::optional<SeatKinds> parseSeats(const std::string& text, std::string& error) {
+    std::vector<std::string_view> names;
+    std::string_view rest = text;
+    for (;;) {
+        const std::size_t comma = rest.find(',');
+        names.push_back(rest.substr(0, comma));
+        if (comma == std::string_view::npos) break;
+        rest.remove_prefix(comma + 1);
+    }
+    if (names.size() != SeatCount) {
+        error = "--seats: '" + text + "' names " + std::to_string(names.size()) +
+                " seats, not exactly 4";
+        return std::nullopt;
+    }
+    SeatKinds seats{};
+    for (int i = 0; i < SeatCount; ++i) {
+        if (names[i] == CpuSeat) {
+            seats[i] = Computer;
+        } else if (names[i] == EmptySeat) {
+            seats[i] = NoPlayer;
+        } else {
+            error = "--seats: seat " + std::to_string(i) + " is '" + std::string(names[i]) +
+                    "', not cpu or none";
+            return std::nullopt;
+        }
+    }
+    if (std::ranges::all_of(seats, [](SeatKind k) { return k == NoPlayer; })) {
+        error = "--seats: every seat is none, so there is no one to play";
+        return std::nullopt;
+    }
+    return seats;
+}
+} // namespace
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args, std::uint32_t clockSeed) {
+    CommandLine line;
+    SimOptions& o = line.options;
+    o.seed = clockSeed;
+    std::string& error = line.error;
+    for (std::size_t i = 0; i < args.size() && error.empty(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> value;
+        if (const std::size_t equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
+            value = name.substr(equals + 1);
+            name.resize(equals);
+        }
+        const bool takesValue = name == "--seed" || name == "--games" || name == "--seats" || name == "--jobs";
+        if (takesValue && !value) {
+            if (i + 1 == args.size()) {
+                error = name + " needs a value";
+                break;
+            }
+            value = args[++i];
+        } else if (!takesValue && value) {
+            error = name + " takes no value";
+            break;
+        }
+
+        if (name == "--seed") {
+            const auto seed = parseNumber(name, *value, {0, std::numeric_limits<std::uint32_t>::max()}, error);
+            if (seed) o.seed = static_cast<std::uint32_t>(*seed);
+        } else if (name == "--games") {
+            if (const auto games = parseNumber(name, *value, {1, MaxGames}, error)) o.games = *games;
+        } else if (name == "--jobs") {
+            if (const auto jobs = parseNumber(name, *value, {1, MaxJobs}, error))
+                o.jobs = static_cast<unsigned>(*jobs);
+        } else if (name == "--seats") {
+            if (const auto seats = parseSeats(*value, error)) o.seats = *seats;
+        } else if (name == "--trace") {
+            o.trace = true;
+        } else if (name == "--summary") {
+            o.summary = true;
+        } else if (name == "--json") {
+            o.json = true;
+        } else if (name == "--help" || name == "-h") {
+            line.help = true;
+        } else if (name.starts_with("-")) {
+            error = "unknown option '" + name + "' (see --help)";
+        } else {
+            error = "unexpected argument '" + name + "' (see --help)";
+        }
+    }
+    if (error.empty() && o.json && !o.summary) error = "--json only goes with --summary";
+    if (error.empty() && o.trace && o.summary) error = "--trace does not go with --summary";
+    return line;
+}
+
+std::string SeatsText(const SeatKinds& seats) {
+    std::string text;
+    for (SeatKind kind : seats) {
+        if (!text.empty()) text += ',';
+        text += kind == Computer ? CpuSeat : EmptySeat;
+    }
+    return text;
+}
+
+std::string HelpText() {
+    return R"(Usage: rollamo-sim [--seed S] [--games N] [--seats K1,K2,K3,K4] [--trace]
+                   [--summary [--json]] [--jobs J]
+
+Plays Rollamo games of computer seats without a window and prints what happened.
+
+  --seed S       seed of the first game, 0..4294967295 (default: the clock);
+                 game g (counting from 0) is seeded with S + g, wrapping at 2^32
+  --games N      number of games to play, 1..1000000000 (default 1)
+  --seats K,...  the four seats, each cpu or none, at least one cpu
+                 (default cpu,cpu,none,none)
+  --trace        before each game's line, one line per throw and per settled turn
+  --summary      instead of one line per game, a table of all games at the end
+  --json         with --summary: the table as one JSON object
+  --jobs J       play on J threads, 1..256 (default 1); the output stays the same
+  --help         show this text
+
+One line per game:
+  seed=S rounds=R winner=W scores=.. misses=.. faces=.. x=.. y=.. draws=D
+  rounds is the round counter when the game ended (one more than the rounds
+  played), winner the winning seat 0..3, scores and misses the four seats'
+  final scores and misses left, faces, x and y the five dice as they were left,
+  draws how many random values the game drew.
+With --trace:
+  throw seat=S faces=.. states=..   after each throw (states: 1 on the table,
+                                    2 put aside, 3 kept aside)
+  turn seat=S scored=P failed=0|1 score=.. misses=..   after each turn
+The progress of a long run is shown on standard error when it is a terminal.
+Exit status: 0 when the games were played, 2 on a bad command line.
+)";
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "GameState.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+using SeatKinds = std::array<SeatKind, SeatCount>;
+
+constexpr std::uint64_t MaxGames = 1'000'000'000;
+constexpr std::uint64_t MaxJobs = 256;
+
+struct SimOptions {
+    std::uint32_t seed = 0; // game g plays with seed + g, wrapping round at 2^32
+    std::uint64_t games = 1;
+    SeatKinds seats{Computer, Computer, NoPlayer, NoPlayer};
+    bool trace = false;
+    bool summary = false;
+    bool json = false;
+    unsigned jobs = 1;
+};
+
+struct CommandLine {
+    SimOptions options;
+    bool help = false;
+    std::string error; // what is wrong with the command line; empty when it is good
+};
+
+// Reads the arguments after the program name; clockSeed is the seed when none is given.
+CommandLine ParseCommandLine(const std::vector<std::string>& args, std::uint32_t clockSeed);
+
+std::string HelpText();
+
+// "cpu,cpu,none,none"
+std::string SeatsText(const SeatKinds& seats);

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "SimOptions.h"
+#include "SimSummary.h"
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+// A run of consecutive games, played on one thread.
+struct GameBatch {
+    std::uint64_t games = 0;
+    std::string text; // their lines, unless only a summary was asked for
+    SummaryStats summary;
+};
+
+// Plays the games on options.jobs threads and hands the batches to `consume`
+// on the calling thread, in the order of the games, so the output does not
+// depend on the number of threads.
+void RunGames(const SimOptions& options, const std::function<void(const GameBatch&)>& consume);

@@ -1,0 +1,48 @@
+#include "Clock.h"
+#include "ProgressBar.h"
+#include "SimOptions.h"
+#include "SimRunner.h"
+#include "SimSummary.h"
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace {
+constexpr int BadCommandLine = 2;
+constexpr int OutputFailed = 1;
+
+void write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const CommandLine line = ParseCommandLine(args, static_cast<std::uint32_t>(CalendarSeconds()));
+    if (!line.error.empty()) {
+        std::fprintf(stderr, "rollamo-sim: %s\n", line.error.c_str());
+        return BadCommandLine;
+    }
+    if (line.help) {
+        write(HelpText());
+        return std::fflush(stdout) == 0 ? 0 : OutputFailed;
+    }
+
+    const SimOptions& options = line.options;
+    SummaryStats summary;
+    {
+        std::optional<ProgressBar> progress;
+        if (ProgressBar::Wanted(stderr, options.games)) progress.emplace(stderr, options.games);
+        RunGames(options, [&](const GameBatch& batch) {
+            write(batch.text);
+            summary.Merge(batch.summary);
+            if (progress) progress->Advance(batch.games);
+        });
+    }
+    if (options.summary) write(options.json ? SummaryJson(summary, options) : SummaryText(summary, options));
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "rollamo-sim: could not write the output\n");
+        return OutputFailed;
+    }
+    return 0;
+}
