@@ -1,0 +1,60 @@
+#include "NewGameCommand.h"
+
+#include "GameCommands.h"
+#include "GameState.h"
+#include "MessageBoxes.h"
+#include "NewGameDialog.h"
+#include "SeatNames.h"
+#include "SettingsFile.h"
+
+#include <QLineEdit>
+
+#include <algorithm>
+
+namespace {
+constexpr const char* CancelGameQuestion = "Do you want to cancel the current game ?";
+
+void showModal(TNewGameDialog& dialog) {
+    dialog.ShowModal();
+}
+
+void offerStoredNames(TNewGameDialog& dialog) {
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        const std::string stored = ReadSetting("Game", NameKey(seat), "", StoredNameCapacity);
+        dialog.NameEdit(seat).setText(QString::fromStdString(stored));
+    }
+}
+
+void takeSeats(const TNewGameDialog& dialog) {
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        const std::string name = TakeName(dialog.NameEdit(seat).text());
+        if (name.empty()) {
+            Game.PlayerNames[seat] = DefaultNames[seat];
+        } else {
+            WriteSetting("Game", NameKey(seat), name);
+            Game.PlayerNames[seat] = name;
+        }
+    }
+    for (int seat = 0; seat < SeatCount; ++seat)
+        Game.PlayerKind[seat] = dialog.ChosenKind(seat);
+}
+} // namespace
+
+std::function<void(TNewGameDialog&)> ShowSetupDialog = showModal;
+
+void UseRealSetupDialog() {
+    ShowSetupDialog = showModal;
+}
+
+void NewGameCommand(QWidget* owner, TNewGameDialog& dialog) {
+    offerStoredNames(dialog);
+    if (Game.GameRunning != 0 && !AskYesNo(owner, CancelGameQuestion)) return;
+    ShowSetupDialog(dialog);
+    if (dialog.OKPressed == 0) return;
+
+    takeSeats(dialog);
+    const bool seatTaken =
+        std::ranges::any_of(Game.PlayerKind, [](SeatKind kind) { return kind != NoPlayer; });
+    Game.GameRunning = seatTaken ? 1 : 0;
+    if (seatTaken) StartGame();
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+
+class QWidget;
+class TNewGameDialog;
+
+// The New command: fills the setup dialog from the settings file, asks
+// before a running game is dropped, shows the dialog, then stores the names
+// and kinds and starts the game (or ends it when every seat is empty).
+void NewGameCommand(QWidget* owner, TNewGameDialog& dialog);
+
+// Shows the setup dialog modally and returns when it is closed. Replaceable,
+// so that tests can fill in the dialog and press its buttons without a human.
+extern std::function<void(TNewGameDialog& dialog)> ShowSetupDialog;
+
+// Puts the real modal showing back in place of any replacement.
+void UseRealSetupDialog();

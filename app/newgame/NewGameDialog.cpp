@@ -1,0 +1,150 @@
+#include "NewGameDialog.h"
+
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QString>
+
+namespace {
+constexpr QSize ClientSize{355, 235};
+constexpr QRect BevelArea{8, 8, 337, 169};
+constexpr int LabelHeight = 13;
+
+struct Heading {
+    const char* name;
+    const char* text;
+    QPoint place;
+};
+constexpr std::array<Heading, 4> Headings{{
+    {"Label4", "Name", {24, 16}},
+    {"Label1", "Human", {160, 16}},
+    {"Label2", "CPU", {224, 16}},
+    {"Label3", "None", {280, 16}},
+}};
+
+// Seat rows are RowPitch apart, starting at the first seat's y.
+constexpr int RowPitch = 32;
+constexpr int EditLeft = 24;
+constexpr int FirstEditTop = 40;
+constexpr QSize EditSize{121, 21};
+constexpr int GroupLeft = 160;
+constexpr int FirstGroupTop = 32;
+constexpr QSize GroupSize{161, 33};
+// Inside the frame, in SeatKind order: Human, CPU, None.
+constexpr std::array<int, 3> RadioLefts{8, 72, 128};
+constexpr int RadioTop = 8;
+constexpr QSize RadioSize{17, 17};
+
+constexpr QRect OKBtnArea{95, 196, 75, 25};
+constexpr QRect CancelBtnArea{183, 196, 75, 25};
+constexpr int OKResult = 1;
+constexpr int CancelResult = 2;
+
+QString numbered(const char* stem, int number) {
+    return stem + QString::number(number);
+}
+} // namespace
+
+TNewGameDialog::TNewGameDialog(QWidget* owner)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                         Qt::WindowStaysOnTopHint) {
+    setObjectName("NewGameDialog");
+    setWindowTitle("New Game Setup");
+    setFixedSize(ClientSize);
+
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName("Bevel1");
+    bevel->setGeometry(BevelArea);
+    bevel->hide();
+
+    for (const Heading& heading : Headings) {
+        auto* label = new QLabel(heading.text, this);
+        label->setObjectName(heading.name);
+        label->setGeometry(QRect(heading.place, QSize(label->sizeHint().width(), LabelHeight)));
+    }
+
+    OKBtn = new QPushButton("OK", this);
+    OKBtn->setObjectName("OKBtn");
+    OKBtn->setGeometry(OKBtnArea);
+    OKBtn->setDefault(true);
+    connect(OKBtn, &QPushButton::clicked, this, &TNewGameDialog::OKBtnClick);
+
+    CancelBtn = new QPushButton("Cancel", this);
+    CancelBtn->setObjectName("CancelBtn");
+    CancelBtn->setGeometry(CancelBtnArea);
+    connect(CancelBtn, &QPushButton::clicked, this, &TNewGameDialog::CancelBtnClick);
+
+    std::array<QGroupBox*, SeatCount> groups{};
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        const int rowOffset = RowPitch * seat;
+        Edits[seat] = new QLineEdit(this);
+        Edits[seat]->setObjectName(numbered("Edit", seat + 1));
+        Edits[seat]->setGeometry(QRect({EditLeft, FirstEditTop + rowOffset}, EditSize));
+
+        groups[seat] = new QGroupBox(this);
+        groups[seat]->setObjectName(numbered("GroupBox", seat + 1));
+        groups[seat]->setGeometry(QRect({GroupLeft, FirstGroupTop + rowOffset}, GroupSize));
+        for (int kind = 0; kind < KindCount; ++kind) {
+            // Buttons of one frame exclude each other, as they share a parent.
+            auto* button = new QRadioButton(groups[seat]);
+            button->setObjectName(numbered("RadioButton", KindCount * seat + kind + 1));
+            button->setGeometry(QRect({RadioLefts[kind], RadioTop}, RadioSize));
+            RadioButtons[seat][kind] = button;
+        }
+    }
+
+    QWidget* previous = OKBtn;
+    const auto chain = [&previous](QWidget* next) {
+        setTabOrder(previous, next);
+        previous = next;
+    };
+    chain(CancelBtn);
+    for (QLineEdit* edit : Edits)
+        chain(edit);
+    for (const auto& buttons : RadioButtons)
+        for (QRadioButton* button : buttons)
+            chain(button);
+
+    Edits[0]->setFocus();
+    FormCreate();
+}
+
+void TNewGameDialog::FormCreate() {
+    ChooseKind(0, Human);
+    ChooseKind(1, Computer);
+    ChooseKind(2, NoPlayer);
+    ChooseKind(3, NoPlayer);
+}
+
+void TNewGameDialog::OKBtnClick() {
+    OKPressed = 1;
+    done(OKResult);
+}
+
+void TNewGameDialog::CancelBtnClick() {
+    OKPressed = 0;
+    done(CancelResult);
+}
+
+void TNewGameDialog::reject() {
+    CancelBtnClick();
+}
+
+void TNewGameDialog::ShowModal() {
+    move(screen()->availableGeometry().center() - rect().center());
+    exec();
+}
+
+SeatKind TNewGameDialog::ChosenKind(int seat) const {
+    if (RadioButtons[seat][Human]->isChecked()) return Human;
+    if (RadioButtons[seat][Computer]->isChecked()) return Computer;
+    return NoPlayer;
+}
+
+void TNewGameDialog::ChooseKind(int seat, SeatKind kind) {
+    RadioButtons[seat][kind]->setChecked(true);
+}
