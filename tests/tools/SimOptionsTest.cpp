@@ -1,0 +1,89 @@
+#include "SimOptions.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+constexpr std::uint32_t ClockSeed = 1234;
+
+std::vector<std::string> words(const std::string& line) {
+    std::istringstream in(line);
+    std::vector<std::string> result;
+    for (std::string word; in >> word;) result.push_back(word);
+    return result;
+}
+
+TEST(SimOptions, DefaultsTakeTheSeedFromTheClock) {
+    const CommandLine line = ParseCommandLine({}, ClockSeed);
+    ASSERT_EQ(line.error, "");
+    const SimOptions& o = line.options;
+    EXPECT_EQ(o.seed, ClockSeed);
+    EXPECT_EQ(o.games, 1U);
+    EXPECT_EQ(o.seats, (SeatKinds{Computer, Computer, NoPlayer, NoPlayer}));
+    EXPECT_FALSE(o.trace || o.summary || o.json || line.help);
+    EXPECT_EQ(o.jobs, 1U);
+}
+
+TEST(SimOptions, ReadsEveryOption) {
+    const CommandLine line = ParseCommandLine(
+        words("--seed 4294967295 --games=1000000000 --seats none,cpu,none,cpu --summary --json "
+              "--jobs 256"),
+        ClockSeed);
+    ASSERT_EQ(line.error, "");
+    const SimOptions& o = line.options;
+    EXPECT_EQ(o.seed, 4294967295U);
+    EXPECT_EQ(o.games, 1'000'000'000U);
+    EXPECT_EQ(o.seats, (SeatKinds{NoPlayer, Computer, NoPlayer, Computer}));
+    EXPECT_TRUE(o.summary && o.json);
+    EXPECT_EQ(o.jobs, 256U);
+    EXPECT_TRUE(ParseCommandLine(words("--trace --seed 0"), ClockSeed).options.trace);
+    EXPECT_TRUE(ParseCommandLine(words("--help"), ClockSeed).help);
+}
+
+struct BadLine {
+    const char* args;
+    const char* message;
+};
+
+class SimOptionsBadLine : public testing::TestWithParam<BadLine> {};
+
+TEST_P(SimOptionsBadLine, NamesTheProblem) {
+    const CommandLine line = ParseCommandLine(words(GetParam().args), ClockSeed);
+    EXPECT_EQ(line.error, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SimOptionsBadLine,
+    testing::Values(BadLine{"--fast", "unknown option '--fast' (see --help)"},
+                    BadLine{"games", "unexpected argument 'games' (see --help)"},
+                    BadLine{"--games", "--games needs a value"},
+                    BadLine{"--games ten", "--games: 'ten' is not a number"},
+                    BadLine{"--games 10x", "--games: '10x' is not a number"},
+                    BadLine{"--games=", "--games: '' is not a number"},
+                    BadLine{"--games +5", "--games: '+5' is not a number"},
+                    BadLine{"--games 0", "--games: 0 is out of range 1..1000000000"},
+                    BadLine{"--games 1000000001", "--games: 1000000001 is out of range 1..1000000000"},
+                    BadLine{"--games 99999999999999999999999",
+                            "--games: 99999999999999999999999 is out of range 1..1000000000"},
+                    BadLine{"--seed -1", "--seed: -1 is out of range 0..4294967295"},
+                    BadLine{"--seed 4294967296", "--seed: 4294967296 is out of range 0..4294967295"},
+                    BadLine{"--jobs 0", "--jobs: 0 is out of range 1..256"},
+                    BadLine{"--seats cpu,cpu,none", "--seats: 'cpu,cpu,none' names 3 seats, not exactly 4"},
+                    BadLine{"--seats cpu,cpu,none,none,cpu",
+                            "--seats: 'cpu,cpu,none,none,cpu' names 5 seats, not exactly 4"},
+                    BadLine{"--seats cpu,human,none,none", "--seats: seat 1 is 'human', not cpu or none"},
+                    BadLine{"--seats cpu,,none,none", "--seats: seat 1 is '', not cpu or none"},
+                    BadLine{"--seats none,none,none,none",
+                            "--seats: every seat is none, so there is no one to play"},
+                    BadLine{"--trace=yes", "--trace takes no value"},
+                    BadLine{"--json", "--json only goes with --summary"},
+                    BadLine{"--summary --trace", "--trace does not go with --summary"}));
+
+TEST(SimOptions, HelpExplainsEveryOption) {
+    const std::string help = HelpText();
+    for (const char* option :
+         {"--seed", "--games", "--seats", "--trace", "--summary", "--json", "--jobs", "--help"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+} // namespace
