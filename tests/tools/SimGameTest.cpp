@@ -74,9 +74,11 @@ TEST(SimGame, TheTraceAgreesWithTheGameItShows) {
             ASSERT_TRUE(IsSeat(game.winner));
             EXPECT_NE(seats[game.winner], NoPlayer);
             EXPECT_GE(game.scores[game.winner], WinningPoints);
-            for (int seat = 0; seat < SeatCount; ++seat)
-                if (seats[seat] != NoPlayer && game.scores[seat] >= WinningPoints)
+            for (int seat = 0; seat < SeatCount; ++seat) {
+                if (seats[seat] != NoPlayer && game.scores[seat] >= WinningPoints) {
                     EXPECT_GE(game.scores[seat], game.scores[game.winner]);
+                }
+            }
         }
     }
 }

@@ -46,6 +46,8 @@ struct BadLine {
     const char* message;
 };
 
+void PrintTo(const BadLine& line, std::ostream* os) { *os << '"' << line.args << '"'; }
+
 class SimOptionsBadLine : public testing::TestWithParam<BadLine> {};
 
 TEST_P(SimOptionsBadLine, NamesTheProblem) {
