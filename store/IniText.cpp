@@ -121,8 +121,14 @@ KeyPlace LocateKey(std::string_view file, std::string_view section, std::string_
 
 std::string_view LineEndOf(std::string_view file) {
     const std::size_t newline = file.find('\n');
-    if (newline != std::string_view::npos && newline > 0 && file[newline - 1] == '\r') return "\r\n";
-    return "\n";
+    if (newline == std::string_view::npos) return file.ends_with('\r') ? "\r\n" : "\n";
+    return newline > 0 && file[newline - 1] == '\r' ? "\r\n" : "\n";
+}
+
+// A last line cut short after its "\r" only needs the "\n".
+void EndLastLine(std::string& text, std::string_view lineEnd) {
+    if (text.empty() || text.back() == '\n') return;
+    text.append(text.back() == '\r' ? "\n" : lineEnd);
 }
 
 } // namespace
@@ -151,7 +157,7 @@ std::string SetIniValue(std::string_view text, std::string_view section, std::st
     const std::string_view lineEnd = LineEndOf(text);
     const std::size_t insertAt = place.insertAt.value_or(text.size());
     result.append(text.substr(0, insertAt));
-    if (!result.empty() && result.back() != '\n') result.append(lineEnd);
+    EndLastLine(result, lineEnd);
     if (!place.insertAt) {
         result.append("[").append(section).append("]").append(lineEnd);
     }

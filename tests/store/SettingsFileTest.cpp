@@ -171,9 +171,19 @@ TEST_F(SettingsFileTest, FirstOfRepeatedKeysCountsForReadAndWrite) {
 }
 
 TEST_F(SettingsFileTest, LastLineWithoutLineEndGetsOneBeforeANewLine) {
-    home.WriteFile("[Game]\nDelay=0");
-    WriteSetting("Game", "Player1", "Anna");
-    EXPECT_EQ(home.ReadFile(), "[Game]\nDelay=0\nPlayer1=Anna\n");
+    const struct {
+        const char* before;
+        const char* after;
+    } cases[] = {
+        {"[Game]\nDelay=0", "[Game]\nDelay=0\nPlayer1=Anna\n"},
+        {"[Game]\r\nDelay=0\r", "[Game]\r\nDelay=0\r\nPlayer1=Anna\r\n"},
+        {"[Game]\r", "[Game]\r\nPlayer1=Anna\r\n"},
+    };
+    for (const auto& c : cases) {
+        home.WriteFile(c.before);
+        WriteSetting("Game", "Player1", "Anna");
+        EXPECT_EQ(home.ReadFile(), c.after) << c.before;
+    }
 }
 
 TEST_F(SettingsFileTest, HomeConfigFolderWhenXdgConfigHomeIsUnsetEmptyOrRelative) {
