@@ -34,7 +34,8 @@ BENCHMARK(BM_ScatterDice);
 
 void BM_WholeGame(benchmark::State& state, SeatKinds seats) {
     std::uint32_t seed = 0;
-    for (auto _ : state) benchmark::DoNotOptimize(PlayGame(seed++, seats, false));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(PlayGame(seed++, seats, false));
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK_CAPTURE(BM_WholeGame, TwoComputerSeats,

@@ -3,7 +3,9 @@
 #include <ctime>
 
 namespace {
-std::int64_t systemCalendarSeconds() { return static_cast<std::int64_t>(std::time(nullptr)); }
+std::int64_t systemCalendarSeconds() {
+    return static_cast<std::int64_t>(std::time(nullptr));
+}
 
 std::chrono::milliseconds systemMonotonicTime() {
     return std::chrono::duration_cast<std::chrono::milliseconds>(

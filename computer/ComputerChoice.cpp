@@ -43,7 +43,8 @@ bool runsOfOne(const FaceCounts& n, int lowest) {
 void putAsideCombination(const FaceCounts& n) {
     if (runsOfOne(n, 1) || runsOfOne(n, 2)) return putAsideTableDiceIf([](int) { return true; });
     if (n[1] == 5) {
-        for (int i = 0; i < FiveOnesDiceTaken; ++i) Game.DieState[i] = PutAside;
+        for (int i = 0; i < FiveOnesDiceTaken; ++i)
+            Game.DieState[i] = PutAside;
         return;
     }
     if (n[1] == 4 || n[1] == 3) return putAsideFace(1);
@@ -63,7 +64,8 @@ ThrowChoice ChooseDice() {
         if (!combinationTaken || coin == 0) putAsideSingles();
     } else if (choice.free >= 2) {
         putAsideSingles();
-        if (choice.free >= 3 && countDiceIn(PutAside) >= 1) choice.margin = NextRandom() % MarginRange;
+        if (choice.free >= 3 && countDiceIn(PutAside) >= 1)
+            choice.margin = NextRandom() % MarginRange;
     }
     choice.chosen = countDiceIn(PutAside);
     choice.left = countDiceIn(OnTable);

@@ -7,9 +7,9 @@ constexpr std::int32_t MarginRange = 400;
 
 // What the computer's choice left after a throw.
 struct ThrowChoice {
-    int free = 0;   // dice on the table once the throw's combination was put aside
-    int chosen = 0; // dice put aside from this throw
-    int left = 0;   // dice still on the table
+    int free = 0;            // dice on the table once the throw's combination was put aside
+    int chosen = 0;          // dice put aside from this throw
+    int left = 0;            // dice still on the table
     std::int32_t margin = 0; // drawn only with three or more free dice and one chosen
 };
 

@@ -18,6 +18,7 @@ constexpr std::int32_t Min = MinimumTurnPoints;
 
 // Tried from the top; the first row that applies decides. A free of 0 always
 // leaves left 0, so the first row takes it.
+// clang-format off
 constexpr std::array<DecisionRow, 10> Decisions{{
     /* 1 */ {[](Outcome t) { return t.left == 0; }, Again}, // hot dice
     /* 2 */ {[](Outcome t) { return t.left == 1 && t.total >= Min; }, Stop},
@@ -30,6 +31,7 @@ constexpr std::array<DecisionRow, 10> Decisions{{
     /* 5 */ {[](Outcome t) { return t.free >= 3 && t.left >= 3 && t.banked >= Min + t.margin; }, Stop},
     /* 5 */ {[](Outcome t) { return t.free >= 3; }, Again},
 }};
+// clang-format on
 } // namespace
 
 bool ThrowAgain(const ThrowOutcome& outcome) {

@@ -21,8 +21,10 @@ std::optional<std::uint64_t> parseNumber(std::string_view name, const std::strin
     std::int64_t value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, fault] = std::from_chars(text.data(), end, value);
-    const std::string rangeText = std::to_string(range.lowest) + ".." + std::to_string(range.highest);
-    if (text.empty() || stop != end || (fault != std::errc{} && fault != std::errc::result_out_of_range)) {
+    const std::string rangeText =
+        std::to_string(range.lowest) + ".." + std::to_string(range.highest);
+    if (text.empty() || stop != end ||
+        (fault != std::errc{} && fault != std::errc::result_out_of_range)) {
         error = std::string(name) + ": '" + text + "' is not a number";
         return std::nullopt;
     }
@@ -77,11 +79,13 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::uint32_t
     for (std::size_t i = 0; i < args.size() && error.empty(); ++i) {
         std::string name = args[i];
         std::optional<std::string> value;
-        if (const std::size_t equals = name.find('='); name.starts_with("--") && equals != std::string::npos) {
+        if (const std::size_t equals = name.find('=');
+            name.starts_with("--") && equals != std::string::npos) {
             value = name.substr(equals + 1);
             name.resize(equals);
         }
-        const bool takesValue = name == "--seed" || name == "--games" || name == "--seats" || name == "--jobs";
+        const bool takesValue =
+            name == "--seed" || name == "--games" || name == "--seats" || name == "--jobs";
         if (takesValue && !value) {
             if (i + 1 == args.size()) {
                 error = name + " needs a value";
@@ -94,10 +98,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::uint32_t
         }
 
         if (name == "--seed") {
-            const auto seed = parseNumber(name, *value, {0, std::numeric_limits<std::uint32_t>::max()}, error);
+            const auto seed =
+                parseNumber(name, *value, {0, std::numeric_limits<std::uint32_t>::max()}, error);
             if (seed) o.seed = static_cast<std::uint32_t>(*seed);
         } else if (name == "--games") {
-            if (const auto games = parseNumber(name, *value, {1, MaxGames}, error)) o.games = *games;
+            if (const auto games = parseNumber(name, *value, {1, MaxGames}, error))
+                o.games = *games;
         } else if (name == "--jobs") {
             if (const auto jobs = parseNumber(name, *value, {1, MaxJobs}, error))
                 o.jobs = static_cast<unsigned>(*jobs);

@@ -35,7 +35,8 @@ class BatchQueue {
     // The next batch to play, or `batches` once all are handed out.
     std::uint64_t Take() {
         std::unique_lock lock(mutex);
-        changed.wait(lock, [this] { return nextToPlay == batches || nextToPlay < nextToHand + ahead; });
+        changed.wait(lock,
+                     [this] { return nextToPlay == batches || nextToPlay < nextToHand + ahead; });
         return nextToPlay == batches ? batches : nextToPlay++;
     }
 
@@ -77,5 +78,6 @@ void RunGames(const SimOptions& options, const std::function<void(const GameBatc
                 queue.Finish(b, playBatch(options, b * GamesPerBatch));
         });
     }
-    for (std::uint64_t b = 0; b < batches; ++b) consume(queue.HandOn());
+    for (std::uint64_t b = 0; b < batches; ++b)
+        consume(queue.HandOn());
 }

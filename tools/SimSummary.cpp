@@ -33,8 +33,10 @@ void SummaryStats::Add(const GameRecord& record) {
 
 void SummaryStats::Merge(const SummaryStats& other) {
     games += other.games;
-    for (int seat = 0; seat < SeatCount; ++seat) wins[seat] += other.wins[seat];
-    for (const auto& [rounds, count] : other.gamesByRounds) gamesByRounds[rounds] += count;
+    for (int seat = 0; seat < SeatCount; ++seat)
+        wins[seat] += other.wins[seat];
+    for (const auto& [rounds, count] : other.gamesByRounds)
+        gamesByRounds[rounds] += count;
     roundsSum += other.roundsSum;
     roundsMax = std::max(roundsMax, other.roundsMax);
     gamesWon += other.gamesWon;
@@ -44,10 +46,18 @@ void SummaryStats::Merge(const SummaryStats& other) {
     failedTurnsMax = std::max(failedTurnsMax, other.failedTurnsMax);
 }
 
-double SummaryStats::WinShare(int seat) const { return ratio(wins[seat], games); }
-double SummaryStats::RoundsMean() const { return ratio(roundsSum, games); }
-double SummaryStats::WinnerScoreMean() const { return ratio(winnerScoreSum, gamesWon); }
-double SummaryStats::FailedTurnsMean() const { return ratio(failedTurnsSum, games); }
+double SummaryStats::WinShare(int seat) const {
+    return ratio(wins[seat], games);
+}
+double SummaryStats::RoundsMean() const {
+    return ratio(roundsSum, games);
+}
+double SummaryStats::WinnerScoreMean() const {
+    return ratio(winnerScoreSum, gamesWon);
+}
+double SummaryStats::FailedTurnsMean() const {
+    return ratio(failedTurnsSum, games);
+}
 
 // The middle game's rounds; with an even number of games, the mean of the two middle ones.
 double SummaryStats::RoundsMedian() const {
@@ -91,12 +101,14 @@ std::string SummaryJson(const SummaryStats& s, const SimOptions& options) {
         wins += comma + std::to_string(s.Wins(seat));
         shares += comma + fixed(s.WinShare(seat), 6);
     }
-    return "{\"games\":" + std::to_string(s.Games()) + ",\"first_seed\":" +
-           std::to_string(options.seed) + ",\"seats\":[" + seats + "],\"wins\":[" + wins +
-           "],\"win_share\":[" + shares + "],\"rounds\":{\"mean\":" + fixed(s.RoundsMean(), 4) +
-           ",\"median\":" + fixed(s.RoundsMedian(), 1) + ",\"max\":" +
-           std::to_string(s.RoundsMax()) + "},\"winner_score\":{\"mean\":" +
-           fixed(s.WinnerScoreMean(), 4) + ",\"max\":" + std::to_string(s.WinnerScoreMax()) +
+    return "{\"games\":" + std::to_string(s.Games()) +
+           ",\"first_seed\":" + std::to_string(options.seed) + ",\"seats\":[" + seats +
+           "],\"wins\":[" + wins + "],\"win_share\":[" + shares +
+           "],\"rounds\":{\"mean\":" + fixed(s.RoundsMean(), 4) +
+           ",\"median\":" + fixed(s.RoundsMedian(), 1) +
+           ",\"max\":" + std::to_string(s.RoundsMax()) +
+           "},\"winner_score\":{\"mean\":" + fixed(s.WinnerScoreMean(), 4) +
+           ",\"max\":" + std::to_string(s.WinnerScoreMax()) +
            "},\"failed_turns_per_game\":{\"mean\":" + fixed(s.FailedTurnsMean(), 4) +
            ",\"max\":" + std::to_string(s.FailedTurnsMax()) + "}}\n";
 }

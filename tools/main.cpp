@@ -13,7 +13,9 @@ namespace {
 constexpr int BadCommandLine = 2;
 constexpr int OutputFailed = 1;
 
-void write(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+void write(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -39,7 +41,8 @@ int main(int argc, char** argv) {
             if (progress) progress->Advance(batch.games);
         });
     }
-    if (options.summary) write(options.json ? SummaryJson(summary, options) : SummaryText(summary, options));
+    if (options.summary)
+        write(options.json ? SummaryJson(summary, options) : SummaryText(summary, options));
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "rollamo-sim: could not write the output\n");
         return OutputFailed;

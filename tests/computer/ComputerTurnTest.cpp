@@ -36,17 +36,21 @@ struct DecisionCase {
     std::int32_t banked;
     std::string faces; // 'k': kept aside from an earlier throw
     std::optional<NextDraw> draw;
-    std::string slots;     // after the choice: each chosen die in its own slot
-    int left;              // dice left on the table
-    std::uint64_t draws;   // coin or margin drawn: 1
-    std::int32_t total;    // turn points once the chosen dice are scored
-    char decision;         // 'A' throw again, 'S' end the turn
-    std::int32_t score;    // the seat's score after the turn; later throws score nothing
+    std::string slots;   // after the choice: each chosen die in its own slot
+    int left;            // dice left on the table
+    std::uint64_t draws; // coin or margin drawn: 1
+    std::int32_t total;  // turn points once the chosen dice are scored
+    char decision;       // 'A' throw again, 'S' end the turn
+    std::int32_t score;  // the seat's score after the turn; later throws score nothing
 };
 
-void PrintTo(const DecisionCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const DecisionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
-std::string CaseName(const testing::TestParamInfo<DecisionCase>& info) { return info.param.name; }
+std::string CaseName(const testing::TestParamInfo<DecisionCase>& info) {
+    return info.param.name;
+}
 
 class DecisionTest : public ScriptedTurnTest, public testing::WithParamInterface<DecisionCase> {};
 

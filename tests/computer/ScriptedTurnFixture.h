@@ -23,8 +23,12 @@ struct NextDraw {
     std::int32_t value = 0;
 };
 
-inline NextDraw Coin(std::int32_t value) { return {2, value}; }
-inline NextDraw Margin(std::int32_t value) { return {400, value}; }
+inline NextDraw Coin(std::int32_t value) {
+    return {2, value};
+}
+inline NextDraw Margin(std::int32_t value) {
+    return {400, value};
+}
 
 // A seed after which the first NextRandom gives the wanted draw.
 inline std::uint32_t SeedGiving(NextDraw draw) {
@@ -43,8 +47,8 @@ struct ScriptedThrow {
 
 // What the board was asked to show after the computer's choice.
 struct ChoiceSeen {
-    std::string slots;               // the die in each slot, '.' for an empty one
-    int left = 0;                    // dice still on the table
+    std::string slots;                // the die in each slot, '.' for an empty one
+    int left = 0;                     // dice still on the table
     std::int32_t selectionPoints = 0; // as ComputerTurn left it, before the board scores
     std::int32_t turnTotal = 0;
     std::uint64_t draws = 0; // random values the choice drew
@@ -159,7 +163,8 @@ class ScriptedTurnTest : public testing::Test {
             ChoiceSeen seen;
             for (std::int32_t die : Game.AsideSlots)
                 seen.slots += die == EmptySlot ? '.' : static_cast<char>('0' + die);
-            for (DieStatus state : Game.DieState) seen.left += state == OnTable ? 1 : 0;
+            for (DieStatus state : Game.DieState)
+                seen.left += state == OnTable ? 1 : 0;
             seen.selectionPoints = Game.SelectionPoints;
             seen.turnTotal = Game.TurnTotal;
             seen.draws = RandomDrawCount();

@@ -1,5 +1,5 @@
-#include "GameCommands.h"
 #include "SimGame.h"
+#include "GameCommands.h"
 
 #include <gtest/gtest.h>
 
@@ -55,11 +55,11 @@ void ExpectTraceAgreesWithTheGame(const GameRecord& game, const SeatKinds& seats
     for (std::size_t i = 0; i < turnSeats.size(); ++i)
         EXPECT_EQ(turnSeats[i], taken[i % taken.size()]);
     EXPECT_EQ(game.turns, turnSeats.size());
-    EXPECT_EQ(game.failedTurns, static_cast<std::uint64_t>(std::ranges::count_if(
-                                    game.trace, [](const TraceEvent& e) {
-                                        const auto* t = std::get_if<TurnSeen>(&e);
-                                        return t && t->failed;
-                                    })));
+    EXPECT_EQ(game.failedTurns,
+              static_cast<std::uint64_t>(std::ranges::count_if(game.trace, [](const TraceEvent& e) {
+                  const auto* t = std::get_if<TurnSeen>(&e);
+                  return t && t->failed;
+              })));
 }
 
 TEST(SimGame, TheTraceAgreesWithTheGameItShows) {

@@ -10,7 +10,8 @@ constexpr std::uint32_t ClockSeed = 1234;
 std::vector<std::string> words(const std::string& line) {
     std::istringstream in(line);
     std::vector<std::string> result;
-    for (std::string word; in >> word;) result.push_back(word);
+    for (std::string word; in >> word;)
+        result.push_back(word);
     return result;
 }
 
@@ -46,7 +47,9 @@ struct BadLine {
     const char* message;
 };
 
-void PrintTo(const BadLine& line, std::ostream* os) { *os << '"' << line.args << '"'; }
+void PrintTo(const BadLine& line, std::ostream* os) {
+    *os << '"' << line.args << '"';
+}
 
 class SimOptionsBadLine : public testing::TestWithParam<BadLine> {};
 
@@ -57,30 +60,31 @@ TEST_P(SimOptionsBadLine, NamesTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SimOptionsBadLine,
-    testing::Values(BadLine{"--fast", "unknown option '--fast' (see --help)"},
-                    BadLine{"games", "unexpected argument 'games' (see --help)"},
-                    BadLine{"--games", "--games needs a value"},
-                    BadLine{"--games ten", "--games: 'ten' is not a number"},
-                    BadLine{"--games 10x", "--games: '10x' is not a number"},
-                    BadLine{"--games=", "--games: '' is not a number"},
-                    BadLine{"--games +5", "--games: '+5' is not a number"},
-                    BadLine{"--games 0", "--games: 0 is out of range 1..1000000000"},
-                    BadLine{"--games 1000000001", "--games: 1000000001 is out of range 1..1000000000"},
-                    BadLine{"--games 99999999999999999999999",
-                            "--games: 99999999999999999999999 is out of range 1..1000000000"},
-                    BadLine{"--seed -1", "--seed: -1 is out of range 0..4294967295"},
-                    BadLine{"--seed 4294967296", "--seed: 4294967296 is out of range 0..4294967295"},
-                    BadLine{"--jobs 0", "--jobs: 0 is out of range 1..256"},
-                    BadLine{"--seats cpu,cpu,none", "--seats: 'cpu,cpu,none' names 3 seats, not exactly 4"},
-                    BadLine{"--seats cpu,cpu,none,none,cpu",
-                            "--seats: 'cpu,cpu,none,none,cpu' names 5 seats, not exactly 4"},
-                    BadLine{"--seats cpu,human,none,none", "--seats: seat 1 is 'human', not cpu or none"},
-                    BadLine{"--seats cpu,,none,none", "--seats: seat 1 is '', not cpu or none"},
-                    BadLine{"--seats none,none,none,none",
-                            "--seats: every seat is none, so there is no one to play"},
-                    BadLine{"--trace=yes", "--trace takes no value"},
-                    BadLine{"--json", "--json only goes with --summary"},
-                    BadLine{"--summary --trace", "--trace does not go with --summary"}));
+    testing::Values(
+        BadLine{"--fast", "unknown option '--fast' (see --help)"},
+        BadLine{"games", "unexpected argument 'games' (see --help)"},
+        BadLine{"--games", "--games needs a value"},
+        BadLine{"--games ten", "--games: 'ten' is not a number"},
+        BadLine{"--games 10x", "--games: '10x' is not a number"},
+        BadLine{"--games=", "--games: '' is not a number"},
+        BadLine{"--games +5", "--games: '+5' is not a number"},
+        BadLine{"--games 0", "--games: 0 is out of range 1..1000000000"},
+        BadLine{"--games 1000000001", "--games: 1000000001 is out of range 1..1000000000"},
+        BadLine{"--games 99999999999999999999999",
+                "--games: 99999999999999999999999 is out of range 1..1000000000"},
+        BadLine{"--seed -1", "--seed: -1 is out of range 0..4294967295"},
+        BadLine{"--seed 4294967296", "--seed: 4294967296 is out of range 0..4294967295"},
+        BadLine{"--jobs 0", "--jobs: 0 is out of range 1..256"},
+        BadLine{"--seats cpu,cpu,none", "--seats: 'cpu,cpu,none' names 3 seats, not exactly 4"},
+        BadLine{"--seats cpu,cpu,none,none,cpu",
+                "--seats: 'cpu,cpu,none,none,cpu' names 5 seats, not exactly 4"},
+        BadLine{"--seats cpu,human,none,none", "--seats: seat 1 is 'human', not cpu or none"},
+        BadLine{"--seats cpu,,none,none", "--seats: seat 1 is '', not cpu or none"},
+        BadLine{"--seats none,none,none,none",
+                "--seats: every seat is none, so there is no one to play"},
+        BadLine{"--trace=yes", "--trace takes no value"},
+        BadLine{"--json", "--json only goes with --summary"},
+        BadLine{"--summary --trace", "--trace does not go with --summary"}));
 
 TEST(SimOptions, HelpExplainsEveryOption) {
     const std::string help = HelpText();

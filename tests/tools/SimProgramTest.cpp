@@ -34,11 +34,14 @@ SimRun runSim(std::vector<std::string> args) {
 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
     args.insert(args.begin(), ROLLAMO_SIM);
     std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
+    for (std::string& a : args)
+        argv.push_back(a.data());
     argv.push_back(nullptr);
 
     SimRun run;
@@ -63,15 +66,18 @@ std::vector<std::string> withJobs(std::vector<std::string> args, int jobs) {
 
 TEST(SimProgram, TheSameCommandPrintsTheSameBytesForAnyNumberOfJobs) {
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--seed", "99", "--games", "400", "--seats", "cpu,cpu,cpu,cpu", "--trace"},
-          std::vector<std::string>{"--seed", "3", "--games", "2000", "--seats", "none,cpu,none,cpu"},
+         {std::vector<std::string>{"--seed", "99", "--games", "400", "--seats", "cpu,cpu,cpu,cpu",
+                                   "--trace"},
+          std::vector<std::string>{"--seed", "3", "--games", "2000", "--seats",
+                                   "none,cpu,none,cpu"},
           std::vector<std::string>{"--seed", "3", "--games", "2000", "--summary", "--json"}}) {
         const SimRun first = runSim(args);
         ASSERT_EQ(first.exitCode, 0) << first.err;
         EXPECT_EQ(first.err, "");
         EXPECT_FALSE(first.out.empty());
         EXPECT_EQ(runSim(args).out, first.out);
-        for (int jobs : {4, 15}) EXPECT_EQ(runSim(withJobs(args, jobs)).out, first.out) << jobs;
+        for (int jobs : {4, 15})
+            EXPECT_EQ(runSim(withJobs(args, jobs)).out, first.out) << jobs;
     }
 }
 
@@ -96,16 +102,16 @@ TEST(SimProgram, HelpGoesToStandardOutput) {
 }
 
 TEST(SimProgram, BadInputGetsOneLineOnStandardErrorAndExitCode2) {
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--bogus"},
-             {"--games", "many"},
-             {"--games", "0"},
-             {"--seed", "4294967296"},
-             {"--jobs"},
-             {"--seats", "cpu,cpu"},
-             {"--seats", "cpu,robot,none,none"},
-             {"--seats", "none,none,none,none"},
-             {"--games", "5", "extra"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--bogus"},
+                                               {"--games", "many"},
+                                               {"--games", "0"},
+                                               {"--seed", "4294967296"},
+                                               {"--jobs"},
+                                               {"--seats", "cpu,cpu"},
+                                               {"--seats", "cpu,robot,none,none"},
+                                               {"--seats", "none,none,none,none"},
+                                               {"--games", "5", "extra"}}) {
         const SimRun run = runSim(args);
         SCOPED_TRACE(args.front());
         EXPECT_EQ(run.exitCode, 2);

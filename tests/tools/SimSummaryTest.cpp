@@ -58,12 +58,11 @@ TEST(SimSummary, TextAndJsonShowTheSameFigures) {
     s.Add(game(31, 1, 12050, 9));
     SimOptions options;
     options.seed = 42;
-    EXPECT_EQ(SummaryText(s, options),
-              "games          2 (seats cpu,cpu,none,none, first seed 42)\n"
-              "wins           seat 0: 1 (50.0%) seat 1: 1 (50.0%)\n"
-              "rounds         mean 20.50, median 20.5, max 31\n"
-              "winner score   mean 11025.00, max 12050\n"
-              "failed turns   mean 6.50 per game, max 9\n");
+    EXPECT_EQ(SummaryText(s, options), "games          2 (seats cpu,cpu,none,none, first seed 42)\n"
+                                       "wins           seat 0: 1 (50.0%) seat 1: 1 (50.0%)\n"
+                                       "rounds         mean 20.50, median 20.5, max 31\n"
+                                       "winner score   mean 11025.00, max 12050\n"
+                                       "failed turns   mean 6.50 per game, max 9\n");
     EXPECT_EQ(SummaryJson(s, options),
               "{\"games\":2,\"first_seed\":42,\"seats\":[\"cpu\",\"cpu\",\"none\",\"none\"],"
               "\"wins\":[1,1,0,0],\"win_share\":[0.500000,0.500000,0.000000,0.000000],"
