@@ -1,6 +1,7 @@
 #include "SimOptions.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <limits>
 #include <optional>
@@ -10,14 +11,38 @@ namespace {
 constexpr std::string_view CpuSeat = "cpu";
 constexpr std::string_view EmptySeat = "none";
 
-struct NumberOption {
+struct OptionName {
+    std::string_view name;
+    bool takesValue;
+};
+
+constexpr std::array<OptionName, 8> Options{{{"--seed", true},
+                                             {"--games", true},
+                                             {"--seats", true},
+                                             {"--jobs", true},
+                                             {"--trace", false},
+                                             {"--summary", false},
+                                             {"--json", false},
+                                             {"--help", false}}};
+
+constexpr std::uint64_t MaxSeed = std::numeric_limits<std::uint32_t>::max();
+
+// User text as it may stand in a one-line message: no line breaks or other controls.
+std::string printable(std::string_view text) {
+    std::string result(text);
+    std::ranges::replace_if(
+        result, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, '?');
+    return result;
+}
+
+struct NumberRange {
     std::uint64_t lowest;
     std::uint64_t highest;
 };
 
 // Sets `error` and returns nothing when `text` is not a whole number within the range.
 std::optional<std::uint64_t> parseNumber(std::string_view name, const std::string& text,
-                                         NumberOption range, std::string& error) {
+                                         NumberRange range, std::string& error) {
     std::int64_t value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, fault] = std::from_chars(text.data(), end, value);
@@ -25,13 +50,13 @@ std::optional<std::uint64_t> parseNumber(std::string_view name, const std::strin
         std::to_string(range.lowest) + ".." + std::to_string(range.highest);
     if (text.empty() || stop != end ||
         (fault != std::errc{} && fault != std::errc::result_out_of_range)) {
-        error = std::string(name) + ": '" + text + "' is not a number";
+        error = std::string(name) + ": '" + printable(text) + "' is not a number";
         return std::nullopt;
     }
     if (fault == std::errc::result_out_of_range || value < 0 ||
         static_cast<std::uint64_t>(value) < range.lowest ||
         static_cast<std::uint64_t>(value) > range.highest) {
-        error = std::string(name) + ": " + text + " is out of range " + rangeText;
+        error = std::string(name) + ": " + printable(text) + " is out of range " + rangeText;
         return std::nullopt;
     }
     return static_cast<std::uint64_t>(value);
@@ -47,7 +72,7 @@ std::optional<SeatKinds> parseSeats(const std::string& text, std::string& error)
         rest.remove_prefix(comma + 1);
     }
     if (names.size() != SeatCount) {
-        error = "--seats: '" + text + "' names " + std::to_string(names.size()) +
+        error = "--seats: '" + printable(text) + "' names " + std::to_string(names.size()) +
                 " seats, not exactly 4";
         return std::nullopt;
     }
@@ -58,7 +83,7 @@ std::optional<SeatKinds> parseSeats(const std::string& text, std::string& error)
         } else if (names[i] == EmptySeat) {
             seats[i] = NoPlayer;
         } else {
-            error = "--seats: seat " + std::to_string(i) + " is '" + std::string(names[i]) +
+            error = "--seats: seat " + std::to_string(i) + " is '" + printable(names[i]) +
                     "', not cpu or none";
             return std::nullopt;
         }
@@ -84,23 +109,26 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::uint32_t
             value = name.substr(equals + 1);
             name.resize(equals);
         }
-        const bool takesValue =
-            name == "--seed" || name == "--games" || name == "--seats" || name == "--jobs";
-        if (takesValue && !value) {
+        const auto option = std::ranges::find(Options, name, &OptionName::name);
+        if (option == Options.end()) {
+            error = (name.starts_with("-") ? "unknown option '" : "unexpected argument '") +
+                    printable(name) + "' (see --help)";
+            break;
+        }
+        if (option->takesValue && !value) {
             if (i + 1 == args.size()) {
                 error = name + " needs a value";
                 break;
             }
             value = args[++i];
-        } else if (!takesValue && value) {
+        } else if (!option->takesValue && value) {
             error = name + " takes no value";
             break;
         }
 
         if (name == "--seed") {
-            const auto seed =
-                parseNumber(name, *value, {0, std::numeric_limits<std::uint32_t>::max()}, error);
-            if (seed) o.seed = static_cast<std::uint32_t>(*seed);
+            if (const auto seed = parseNumber(name, *value, {0, MaxSeed}, error))
+                o.seed = static_cast<std::uint32_t>(*seed);
         } else if (name == "--games") {
             if (const auto games = parseNumber(name, *value, {1, MaxGames}, error))
                 o.games = *games;
@@ -115,12 +143,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::uint32_t
             o.summary = true;
         } else if (name == "--json") {
             o.json = true;
-        } else if (name == "--help" || name == "-h") {
-            line.help = true;
-        } else if (name.starts_with("-")) {
-            error = "unknown option '" + name + "' (see --help)";
         } else {
-            error = "unexpected argument '" + name + "' (see --help)";
+            line.help = true;
         }
     }
     if (error.empty() && o.json && !o.summary) error = "--json only goes with --summary";

@@ -62,6 +62,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, SimOptionsBadLine,
     testing::Values(
         BadLine{"--fast", "unknown option '--fast' (see --help)"},
+        BadLine{"--fast=1", "unknown option '--fast' (see --help)"},
         BadLine{"games", "unexpected argument 'games' (see --help)"},
         BadLine{"--games", "--games needs a value"},
         BadLine{"--games ten", "--games: 'ten' is not a number"},
@@ -85,6 +86,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"--trace=yes", "--trace takes no value"},
         BadLine{"--json", "--json only goes with --summary"},
         BadLine{"--summary --trace", "--trace does not go with --summary"}));
+
+TEST(SimOptions, TheMessageStaysOneLineWhateverTheArgumentHolds) {
+    EXPECT_EQ(ParseCommandLine({"--games", "1\n2"}, ClockSeed).error,
+              "--games: '1?2' is not a number");
+    EXPECT_EQ(ParseCommandLine({"--seats", "cpu,\r,none,none"}, ClockSeed).error,
+              "--seats: seat 1 is '?', not cpu or none");
+}
 
 TEST(SimOptions, HelpExplainsEveryOption) {
     const std::string help = HelpText();
