@@ -16,7 +16,9 @@ std::string_view TrimBlanks(std::string_view text) {
     return text.substr(first, last - first + 1);
 }
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
@@ -48,7 +50,8 @@ struct Line {
 Line LineAt(std::string_view file, std::size_t start) {
     const std::size_t newline = file.find('\n', start);
     const std::size_t end = newline == std::string_view::npos ? file.size() : newline + 1;
-    std::string_view text = file.substr(start, (newline == std::string_view::npos ? end : newline) - start);
+    std::string_view text =
+        file.substr(start, (newline == std::string_view::npos ? end : newline) - start);
     if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
     if (start == 0 && text.starts_with(ByteOrderMark)) {
         text.remove_prefix(ByteOrderMark.size());

@@ -9,19 +9,27 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-bool IsSign(char c) { return c == '+' || c == '-'; }
-bool IsLeadingBlank(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsSign(char c) {
+    return c == '+' || c == '-';
+}
+bool IsLeadingBlank(char c) {
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 std::size_t SkipDigits(std::string_view text, std::size_t at) {
-    while (at < text.size() && IsDigit(text[at])) ++at;
+    while (at < text.size() && IsDigit(text[at]))
+        ++at;
     return at;
 }
 
 // The decimal number at the start of text, blanks skipped; empty when there is none.
 std::string_view LeadingNumber(std::string_view text) {
     std::size_t start = 0;
-    while (start < text.size() && IsLeadingBlank(text[start])) ++start;
+    while (start < text.size() && IsLeadingBlank(text[start]))
+        ++start;
     std::size_t at = start;
     if (at < text.size() && IsSign(text[at])) ++at;
     const std::size_t integerStart = at;

@@ -21,6 +21,5 @@ std::int32_t ReadSettingNumber(std::string_view section, std::string_view key,
 void WriteSetting(std::string_view section, std::string_view key, std::string_view text) {
     if (!IsWritableName(section, key)) return;
     const std::string value = OneLineText(text);
-    ChangeSettingsText(
-        [&](std::string_view old) { return SetIniValue(old, section, key, value); });
+    ChangeSettingsText([&](std::string_view old) { return SetIniValue(old, section, key, value); });
 }

@@ -154,8 +154,8 @@ std::optional<std::string> ReadSettingsText() {
 void ChangeSettingsText(const std::function<std::string(std::string_view)>& change) {
     const std::filesystem::path link = SettingsFilePath();
     if (link.empty() || !MakeFolders(link.parent_path())) return;
-    const FileDescriptor lock(
-        open((link.string() + std::string(LockSuffix)).c_str(), O_RDWR | O_CREAT | O_CLOEXEC, NewFileMode));
+    const FileDescriptor lock(open((link.string() + std::string(LockSuffix)).c_str(),
+                                   O_RDWR | O_CREAT | O_CLOEXEC, NewFileMode));
     if (!lock || !LockExclusive(lock.get())) return;
 
     const std::filesystem::path file = RealLocation(link);

@@ -5,7 +5,9 @@
 
 namespace {
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+bool IsContinuation(unsigned char byte) {
+    return (byte & 0xC0) == 0x80;
+}
 
 // Length of the well-formed UTF-8 character at text[at], or 0 when it is not one
 // (stray continuation, overlong form, surrogate, beyond U+10FFFF, cut short).
@@ -70,7 +72,8 @@ std::string ToUtf8(std::string_view text) {
     if (IsValidUtf8(text)) return std::string(text);
     std::string out;
     out.reserve(text.size() * 2);
-    for (const char byte : text) AppendLatin1(out, static_cast<unsigned char>(byte));
+    for (const char byte : text)
+        AppendLatin1(out, static_cast<unsigned char>(byte));
     return out;
 }
 
@@ -95,6 +98,7 @@ std::string CutToCapacity(std::string_view text, int capacity) {
     if (capacity <= 0) return {};
     std::size_t cut = static_cast<std::size_t>(capacity) - 1;
     if (text.size() <= cut) return std::string(text);
-    while (cut > 0 && IsContinuation(static_cast<unsigned char>(text[cut]))) --cut;
+    while (cut > 0 && IsContinuation(static_cast<unsigned char>(text[cut])))
+        --cut;
     return std::string(text.substr(0, cut));
 }

@@ -29,8 +29,8 @@ constexpr StatisticKey MinWinPoints{"MinWin Points", "0"};
 constexpr StatisticKey MinLostPoints{"MinLost Points", "9999"};
 constexpr StatisticKey MaxLostPoints{"MaxLost Points", "0"};
 
-constexpr std::array<StatisticKey, 8> ResetOrder{LeastTurns,   MostTurns,     SingleWon,
-                                                 SingleLost,   MaxWinPoints,  MinWinPoints,
+constexpr std::array<StatisticKey, 8> ResetOrder{LeastTurns,    MostTurns,    SingleWon,
+                                                 SingleLost,    MaxWinPoints, MinWinPoints,
                                                  MinLostPoints, MaxLostPoints};
 
 struct StatisticLine {

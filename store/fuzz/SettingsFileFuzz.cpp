@@ -32,12 +32,15 @@ std::filesystem::path& ConfigHome() {
     return home;
 }
 
-std::filesystem::path SettingsFile() { return ConfigHome() / "rollamo" / "rollamo.ini"; }
+std::filesystem::path SettingsFile() {
+    return ConfigHome() / "rollamo" / "rollamo.ini";
+}
 
 void MakeConfigHome() {
     // tmpfs where there is one: every write syncs the file.
-    const std::filesystem::path base =
-        std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path();
+    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
+                                           ? "/dev/shm"
+                                           : std::filesystem::temp_directory_path();
     std::string pattern = (base / "rollamo-fuzz-XXXXXX").string();
     Require(mkdtemp(pattern.data()) != nullptr);
     ConfigHome() = pattern;
@@ -54,7 +57,9 @@ std::string ReadBack() {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-char AsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+char AsciiLower(char c) {
+    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
 
 bool SameName(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),

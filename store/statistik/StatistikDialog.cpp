@@ -81,4 +81,6 @@ void TStatistikDialog::ShowLines(const std::array<std::string, 8>& lines) {
     activateWindow();
 }
 
-void TStatistikDialog::OKBtnClick() { hide(); }
+void TStatistikDialog::OKBtnClick() {
+    hide();
+}

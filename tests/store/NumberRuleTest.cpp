@@ -37,20 +37,21 @@ INSTANTIATE_TEST_SUITE_P(
                     NumberCase{"", 0}, NumberCase{".", 0}, NumberCase{"-", 0},
                     NumberCase{"0x10", 0}, NumberCase{"- 5", 0}));
 
-INSTANTIATE_TEST_SUITE_P(
-    NineCharacters, NumberRuleTest,
-    testing::Values(NumberCase{"1234567890", 123456789}, NumberCase{"-123456789", -12345678},
-                    NumberCase{"2147483648", 214748364}, NumberCase{"000000000123", 0}));
+INSTANTIATE_TEST_SUITE_P(NineCharacters, NumberRuleTest,
+                         testing::Values(NumberCase{"1234567890", 123456789},
+                                         NumberCase{"-123456789", -12345678},
+                                         NumberCase{"2147483648", 214748364},
+                                         NumberCase{"000000000123", 0}));
 
-INSTANTIATE_TEST_SUITE_P(
-    OutOfRange, NumberRuleTest,
-    testing::Values(NumberCase{"1e99", Highest}, NumberCase{"-1e99", Lowest},
-                    NumberCase{"1e999", Highest}, NumberCase{"-1e999", Lowest},
-                    NumberCase{"1e-999", 0},
-                    NumberCase{"2147483647", 214748364}, NumberCase{"3e9", Highest},
-                    NumberCase{"-2.2e9", Lowest}, NumberCase{"-2.1e9", -2100000000},
-                    NumberCase{"nan", 0}, NumberCase{"NAN", 0}, NumberCase{"inf", 0},
-                    NumberCase{"-inf", 0}, NumberCase{"infinity", 0}));
+INSTANTIATE_TEST_SUITE_P(OutOfRange, NumberRuleTest,
+                         testing::Values(NumberCase{"1e99", Highest}, NumberCase{"-1e99", Lowest},
+                                         NumberCase{"1e999", Highest}, NumberCase{"-1e999", Lowest},
+                                         NumberCase{"1e-999", 0},
+                                         NumberCase{"2147483647", 214748364},
+                                         NumberCase{"3e9", Highest}, NumberCase{"-2.2e9", Lowest},
+                                         NumberCase{"-2.1e9", -2100000000}, NumberCase{"nan", 0},
+                                         NumberCase{"NAN", 0}, NumberCase{"inf", 0},
+                                         NumberCase{"-inf", 0}, NumberCase{"infinity", 0}));
 
 TEST(NumberRule, LeadingBlanksAreSkippedOnRead) {
     TempConfigHome home;

@@ -127,7 +127,8 @@ const std::string WindowsFile = "\xEF\xBB\xBF; written on Windows\r\n"
                                 "[GAME]\r\n"
                                 "  player1 = \"Anna Maria\" \r\n"
                                 "Player2\t=\tJ\xFCrgen\r\n"
-                                "PLAYER3=Z\xC3\xBC" "beyir\r\n"
+                                "PLAYER3=Z\xC3\xBC"
+                                "beyir\r\n"
                                 "Delay = 0\r\n"
                                 "\r\n"
                                 "[ statistics ]\r\n"
@@ -137,7 +138,9 @@ TEST_F(SettingsFileTest, WindowsFileReadsByItsNames) {
     home.WriteFile(WindowsFile);
     EXPECT_EQ(ReadSetting("Game", "Player1", "", 30), "Anna Maria");
     EXPECT_EQ(ReadSetting("Game", "Player2", "", 30), "J\xC3\xBCrgen") << "Latin-1 becomes UTF-8";
-    EXPECT_EQ(ReadSetting("Game", "Player3", "", 30), "Z\xC3\xBC" "beyir") << "UTF-8 stays";
+    EXPECT_EQ(ReadSetting("Game", "Player3", "", 30), "Z\xC3\xBC"
+                                                      "beyir")
+        << "UTF-8 stays";
     EXPECT_EQ(ReadSettingNumber("Game", "Delay", "2", 10), 0);
     EXPECT_EQ(ReadSettingNumber("Statistics", "Single Won", "0", 10), 3);
 }
@@ -152,7 +155,8 @@ TEST_F(SettingsFileTest, WindowsFileKeepsItsLineEnds) {
                                "[GAME]\r\n"
                                "  player1 = \"Anna Maria\" \r\n"
                                "Player2\t=\tJ\xC3\xBCrgen\r\n"
-                               "PLAYER3=Z\xC3\xBC" "beyir\r\n"
+                               "PLAYER3=Z\xC3\xBC"
+                               "beyir\r\n"
                                "Delay = 0\r\n"
                                "Player4=Dora\r\n"
                                "\r\n"

@@ -22,7 +22,9 @@ class SettingsSafetyTest : public testing::Test {
 TEST_F(SettingsSafetyTest, ValueWithLineBreaksCannotAddKeysOrSections) {
     WriteSetting("Statistics", "Single Won", "5");
     WriteSetting("Game", "Player1", "x\n[Statistics]\nSingle Won=99");
-    WriteSetting("Game", "Player2", "a\r\nDelay=0\tb\x1b\x7f" "c");
+    WriteSetting("Game", "Player2",
+                 "a\r\nDelay=0\tb\x1b\x7f"
+                 "c");
     EXPECT_EQ(ReadSettingNumber("Statistics", "Single Won", "0", 10), 5);
     EXPECT_EQ(ReadSettingNumber("Game", "Delay", "2", 10), 2);
     EXPECT_EQ(ReadSetting("Game", "Player1", "", 50), "x [Statistics] Single Won=99");
@@ -33,7 +35,10 @@ TEST_F(SettingsSafetyTest, ValueWithLineBreaksCannotAddKeysOrSections) {
 }
 
 TEST_F(SettingsSafetyTest, UnicodeLineSeparatorsBecomeBlanksToo) {
-    WriteSetting("Game", "Player1", "a\xC2\x85" "b\xE2\x80\xA8" "c");
+    WriteSetting("Game", "Player1",
+                 "a\xC2\x85"
+                 "b\xE2\x80\xA8"
+                 "c");
     EXPECT_EQ(ReadSetting("Game", "Player1", "", 50), "a b c");
 }
 
@@ -85,7 +90,8 @@ TEST_F(SettingsSafetyTest, LinkedFileIsWrittenWhereItLives) {
 TEST_F(SettingsSafetyTest, BinaryContentAndHugeLinesReadWithoutHarm) {
     std::mt19937 random(7);
     std::string binary;
-    for (int i = 0; i < 100000; ++i) binary += static_cast<char>(random());
+    for (int i = 0; i < 100000; ++i)
+        binary += static_cast<char>(random());
     const std::string hugeName(1 << 20, 'a');
     home.WriteFile(binary + "\n[Game]\nPlayer1=" + hugeName + "\n" + binary);
     EXPECT_EQ(ReadSetting("Game", "Player1", "", 30), hugeName.substr(0, 29));
@@ -112,7 +118,8 @@ TEST_F(SettingsSafetyTest, TwoProcessesWritingAtOnceLoseNoKey) {
         children[child] = fork();
         ASSERT_GE(children[child], 0);
         if (children[child] == 0) {
-            for (int i = 1; i <= Writes; ++i) WriteSetting("Game", keys[child], std::to_string(i));
+            for (int i = 1; i <= Writes; ++i)
+                WriteSetting("Game", keys[child], std::to_string(i));
             _exit(0);
         }
     }
@@ -121,7 +128,8 @@ TEST_F(SettingsSafetyTest, TwoProcessesWritingAtOnceLoseNoKey) {
         ASSERT_EQ(waitpid(child, &status, 0), child);
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
-    for (const char* key : keys) EXPECT_EQ(ReadSettingNumber("Game", key, "0", 10), Writes) << key;
+    for (const char* key : keys)
+        EXPECT_EQ(ReadSettingNumber("Game", key, "0", 10), Writes) << key;
     EXPECT_EQ(ReadSettingNumber("Statistics", "Single Won", "0", 10), 7);
 }
 

@@ -1,6 +1,6 @@
+#include "Statistics.h"
 #include "GameState.h"
 #include "SettingsFile.h"
-#include "Statistics.h"
 #include "TempConfigHome.h"
 
 #include <gtest/gtest.h>
@@ -14,14 +14,19 @@ namespace {
 using Values = std::map<std::string, int>;
 
 const Values StartValues = {
-    {"Single Won", 0},    {"Single Lost", 0},    {"Least Turns", 0},    {"Most Turns", 0},
+    {"Single Won", 0},    {"Single Lost", 0},   {"Least Turns", 0},       {"Most Turns", 0},
     {"MaxWin Points", 0}, {"MinWin Points", 0}, {"MinLost Points", 9999}, {"MaxLost Points", 0},
 };
 
 const std::array<std::string, 8> NoValueLines = {
-    "Games won: 0",           "Games lost: 0",         "Most points to win: ---",
-    "Least points to win: ---", "Least points: ---",   "Most points lost with: ---",
-    "Least turns to win: ---", "Most turns to win: ---",
+    "Games won: 0",
+    "Games lost: 0",
+    "Most points to win: ---",
+    "Least points to win: ---",
+    "Least points: ---",
+    "Most points lost with: ---",
+    "Least turns to win: ---",
+    "Most turns to win: ---",
 };
 
 class StatisticsTest : public testing::Test {
@@ -41,7 +46,8 @@ class StatisticsTest : public testing::Test {
     // StartValues with the given keys changed.
     static Values StartWith(const Values& changes) {
         Values values = StartValues;
-        for (const auto& [key, value] : changes) values.at(key) = value;
+        for (const auto& [key, value] : changes)
+            values.at(key) = value;
         return values;
     }
 
@@ -59,8 +65,11 @@ class StatisticsTest : public testing::Test {
 
 TEST_F(StatisticsTest, HumanWinsSinglePlayerGameInSevenTurns) {
     Finish({NoPlayer, Computer, Human, NoPlayer}, {0, 8200, 10350, 0}, 7, 2);
-    EXPECT_EQ(Stored(), StartWith({{"Least Turns", 7}, {"Most Turns", 7}, {"Single Won", 1},
-                                   {"MaxWin Points", 10350}, {"MinWin Points", 10350}}));
+    EXPECT_EQ(Stored(), StartWith({{"Least Turns", 7},
+                                   {"Most Turns", 7},
+                                   {"Single Won", 1},
+                                   {"MaxWin Points", 10350},
+                                   {"MinWin Points", 10350}}));
 }
 
 TEST_F(StatisticsTest, HumanLosesSinglePlayerGameWith8500) {
@@ -81,22 +90,31 @@ TEST_F(StatisticsTest, TieOfWinningScoresWithComputerSeatFirstCountsAsWonOnly) {
 
 TEST_F(StatisticsTest, TieOfWinningScoresWithHumanSeatFirstIsAnOrdinaryWin) {
     Finish({Human, Computer, NoPlayer, NoPlayer}, {10200, 10200, 0, 0}, 8, 0);
-    EXPECT_EQ(Stored(), StartWith({{"Least Turns", 8}, {"Most Turns", 8}, {"Single Won", 1},
-                                   {"MaxWin Points", 10200}, {"MinWin Points", 10200}}));
+    EXPECT_EQ(Stored(), StartWith({{"Least Turns", 8},
+                                   {"Most Turns", 8},
+                                   {"Single Won", 1},
+                                   {"MaxWin Points", 10200},
+                                   {"MinWin Points", 10200}}));
 }
 
 TEST_F(StatisticsTest, GamesThatAreNotSinglePlayerLeaveTheSingleCounts) {
     Finish({Human, Human, NoPlayer, NoPlayer}, {10050, 6000, 0, 0}, 11, 0);
-    EXPECT_EQ(Stored(), StartWith({{"MaxWin Points", 10050}, {"MinWin Points", 10050},
-                                   {"MinLost Points", 6000}, {"MaxLost Points", 6000}}));
+    EXPECT_EQ(Stored(), StartWith({{"MaxWin Points", 10050},
+                                   {"MinWin Points", 10050},
+                                   {"MinLost Points", 6000},
+                                   {"MaxLost Points", 6000}}));
 
     Finish({Computer, Human, Computer, NoPlayer}, {10500, 4000, 7000, 0}, 12, 0);
-    EXPECT_EQ(Stored(), StartWith({{"MaxWin Points", 10050}, {"MinWin Points", 10050},
-                                   {"MinLost Points", 4000}, {"MaxLost Points", 6000}}));
+    EXPECT_EQ(Stored(), StartWith({{"MaxWin Points", 10050},
+                                   {"MinWin Points", 10050},
+                                   {"MinLost Points", 4000},
+                                   {"MaxLost Points", 6000}}));
 
     Finish({Computer, Computer, Human, NoPlayer}, {9000, 9500, 11000, 0}, 12, 2);
-    EXPECT_EQ(Stored(), StartWith({{"MaxWin Points", 11000}, {"MinWin Points", 10050},
-                                   {"MinLost Points", 4000}, {"MaxLost Points", 6000}}));
+    EXPECT_EQ(Stored(), StartWith({{"MaxWin Points", 11000},
+                                   {"MinWin Points", 10050},
+                                   {"MinLost Points", 4000},
+                                   {"MaxLost Points", 6000}}));
 }
 
 TEST_F(StatisticsTest, GameWithoutHumanChangesNothing) {
@@ -107,8 +125,9 @@ TEST_F(StatisticsTest, GameWithoutHumanChangesNothing) {
 
 TEST_F(StatisticsTest, LoserOnZeroIsTheLeastPoints) {
     Finish({Human, Human, NoPlayer, NoPlayer}, {0, 10000, 0, 0}, 30, 1);
-    EXPECT_EQ(Stored(), StartWith({{"MaxWin Points", 10000}, {"MinWin Points", 10000},
-                                   {"MinLost Points", 0}}));
+    EXPECT_EQ(
+        Stored(),
+        StartWith({{"MaxWin Points", 10000}, {"MinWin Points", 10000}, {"MinLost Points", 0}}));
     EXPECT_EQ(StatisticsLines()[4], "Least points: 0");
     EXPECT_EQ(StatisticsLines()[5], "Most points lost with: ---");
 }
@@ -134,8 +153,11 @@ TEST_F(StatisticsTest, TurnsAndWinPointsKeepTheExtremesOverGames) {
     for (const auto& win : wins) {
         Finish({Human, Computer, NoPlayer, NoPlayer}, {win.score, 9000, 0, 0}, win.rounds, 0);
     }
-    EXPECT_EQ(Stored(), StartWith({{"Least Turns", 5}, {"Most Turns", 12}, {"Single Won", 4},
-                                   {"MaxWin Points", 11000}, {"MinWin Points", 10050}}));
+    EXPECT_EQ(Stored(), StartWith({{"Least Turns", 5},
+                                   {"Most Turns", 12},
+                                   {"Single Won", 4},
+                                   {"MaxWin Points", 11000},
+                                   {"MinWin Points", 10050}}));
 }
 
 TEST_F(StatisticsTest, CountsGoOnFromWhatTheFileHolds) {
@@ -158,9 +180,14 @@ TEST_F(StatisticsTest, LinesBeforeAndAfterAReset) {
     Finish({Human, Computer, NoPlayer, NoPlayer}, {10350, 8200, 0, 0}, 7, 0);
     Finish({Human, Computer, NoPlayer, NoPlayer}, {8500, 10100, 0, 0}, 9, 1);
     const std::array<std::string, 8> played = {
-        "Games won: 1",           "Games lost: 1",          "Most points to win: 10350",
-        "Least points to win: 10350", "Least points: 8500", "Most points lost with: 8500",
-        "Least turns to win: 7",  "Most turns to win: 7",
+        "Games won: 1",
+        "Games lost: 1",
+        "Most points to win: 10350",
+        "Least points to win: 10350",
+        "Least points: 8500",
+        "Most points lost with: 8500",
+        "Least turns to win: 7",
+        "Most turns to win: 7",
     };
     EXPECT_EQ(StatisticsLines(), played);
 

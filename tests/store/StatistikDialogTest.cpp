@@ -1,6 +1,6 @@
+#include "StatistikDialog.h"
 #include "SettingsFile.h"
 #include "Statistics.h"
-#include "StatistikDialog.h"
 #include "TempConfigHome.h"
 
 #include <QApplication>
@@ -27,7 +27,8 @@ class StatistikDialogTest : public testing::Test {
 
     std::array<std::string, 8> Texts() const {
         std::array<std::string, 8> texts;
-        for (int i = 0; i < 8; ++i) texts[i] = Edit(i + 1)->text().toStdString();
+        for (int i = 0; i < 8; ++i)
+            texts[i] = Edit(i + 1)->text().toStdString();
         return texts;
     }
 };
@@ -75,7 +76,8 @@ TEST_F(StatistikDialogTest, TabOrderIsOKThenTheEightLines) {
         widget = widget->nextInFocusChain();
     } while (widget != OKBtn());
     std::vector<QWidget*> expected{OKBtn()};
-    for (int number = 1; number <= 8; ++number) expected.push_back(Edit(number));
+    for (int number = 1; number <= 8; ++number)
+        expected.push_back(Edit(number));
     EXPECT_EQ(order, expected);
 }
 
@@ -86,15 +88,21 @@ TEST_F(StatistikDialogTest, HiddenUntilShownThenModelessAndCentred) {
     EXPECT_FALSE(dialog.isModal());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     const QPoint offCentre = dialog.geometry().center() - dialog.screen()->geometry().center();
-    EXPECT_LE(offCentre.manhattanLength(), 2) << dialog.geometry().x() << "," << dialog.geometry().y();
+    EXPECT_LE(offCentre.manhattanLength(), 2)
+        << dialog.geometry().x() << "," << dialog.geometry().y();
 }
 
 TEST_F(StatistikDialogTest, FirstRunShowsCountsAndDashes) {
     dialog.ShowLines(StatisticsLines());
     const std::array<std::string, 8> expected = {
-        "Games won: 0",           "Games lost: 0",         "Most points to win: ---",
-        "Least points to win: ---", "Least points: ---",   "Most points lost with: ---",
-        "Least turns to win: ---", "Most turns to win: ---",
+        "Games won: 0",
+        "Games lost: 0",
+        "Most points to win: ---",
+        "Least points to win: ---",
+        "Least points: ---",
+        "Most points lost with: ---",
+        "Least turns to win: ---",
+        "Most turns to win: ---",
     };
     EXPECT_EQ(Texts(), expected);
 }

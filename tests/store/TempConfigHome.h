@@ -11,7 +11,8 @@
 class TempConfigHome {
   public:
     TempConfigHome() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "rollamo-test-XXXXXX").string();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "rollamo-test-XXXXXX").string();
         root_ = mkdtemp(pattern.data());
         if (const char* old = std::getenv("XDG_CONFIG_HOME")) oldValue_ = old;
         setenv("XDG_CONFIG_HOME", root_.c_str(), 1);
