@@ -135,7 +135,11 @@ void TNewGameDialog::reject() {
 }
 
 void TNewGameDialog::ShowModal() {
-    move(screen()->availableGeometry().center() - rect().center());
+    // The frame is known only once the dialog has been shown; until then the
+    // client area is centred.
+    QRect frame = frameGeometry();
+    frame.moveCenter(screen()->availableGeometry().center());
+    move(frame.topLeft());
     exec();
 }
 

@@ -1,0 +1,205 @@
+#include "NewGameDialog.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace {
+constexpr int WatchdogMs = 5000;
+
+template <typename W = QWidget> W* child(const TNewGameDialog& dialog, const QString& name) {
+    W* widget = dialog.findChild<W*>(name);
+    EXPECT_NE(widget, nullptr) << name.toStdString();
+    return widget;
+}
+
+QWidget* child(const TNewGameDialog& dialog, const QString& name) {
+    return child<QWidget>(dialog, name);
+}
+
+// Shows the dialog with its real modal loop; whileShown runs once the dialog
+// is active and must end it. A watchdog ends a loop that would otherwise hang.
+void runModal(TNewGameDialog& dialog, const std::function<void()>& whileShown) {
+    bool watchdogFired = false;
+    QTimer watchdog;
+    watchdog.setSingleShot(true);
+    QObject::connect(&watchdog, &QTimer::timeout, [&] {
+        watchdogFired = true;
+        dialog.done(0);
+    });
+    watchdog.start(WatchdogMs);
+    QTimer::singleShot(0, &dialog, [&] {
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        whileShown();
+    });
+    dialog.ShowModal();
+    EXPECT_FALSE(watchdogFired) << "the dialog was not closed";
+    EXPECT_FALSE(dialog.isVisible());
+}
+
+void pressKey(Qt::Key key) {
+    QTest::keyClick(QApplication::focusWidget(), key);
+}
+
+TEST(NewGameDialogTest, ControlsSitWhereTheyBelong) {
+    const TNewGameDialog dialog(nullptr);
+    EXPECT_EQ(dialog.size(), QSize(355, 235));
+    EXPECT_EQ(dialog.minimumSize(), dialog.maximumSize());
+
+    const struct {
+        const char* name;
+        QRect area;
+    } placed[] = {
+        {"Edit1", {24, 40, 121, 21}},      {"Edit2", {24, 72, 121, 21}},
+        {"Edit3", {24, 104, 121, 21}},     {"Edit4", {24, 136, 121, 21}},
+        {"GroupBox1", {160, 32, 161, 33}}, {"GroupBox2", {160, 64, 161, 33}},
+        {"GroupBox3", {160, 96, 161, 33}}, {"GroupBox4", {160, 128, 161, 33}},
+        {"OKBtn", {95, 196, 75, 25}},      {"CancelBtn", {183, 196, 75, 25}},
+        {"Bevel1", {8, 8, 337, 169}},      {"RadioButton1", {8, 8, 17, 17}},
+        {"RadioButton5", {72, 8, 17, 17}}, {"RadioButton12", {128, 8, 17, 17}},
+    };
+    for (const auto& [name, area] : placed)
+        EXPECT_EQ(child(dialog, name)->geometry(), area) << name;
+    for (const auto& [name, place] : {std::pair{"Label4", QPoint(24, 16)},
+                                      {"Label1", {160, 16}},
+                                      {"Label2", {224, 16}},
+                                      {"Label3", {280, 16}}})
+        EXPECT_EQ(child(dialog, name)->pos(), place) << name;
+    EXPECT_TRUE(child(dialog, "Bevel1")->isHidden());
+
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        const QString group = "GroupBox" + QString::number(seat + 1);
+        for (int kind = 0; kind < 3; ++kind) {
+            const QString name = "RadioButton" + QString::number(3 * seat + kind + 1);
+            EXPECT_EQ(child(dialog, name)->parent(), child(dialog, group)) << name.toStdString();
+        }
+    }
+}
+
+TEST(NewGameDialogTest, CaptionsAndWindowKind) {
+    const TNewGameDialog dialog(nullptr);
+    EXPECT_EQ(dialog.windowTitle(), "New Game Setup");
+    for (const auto& [name, text] :
+         {std::pair{"Label4", "Name"}, {"Label1", "Human"}, {"Label2", "CPU"}, {"Label3", "None"}})
+        EXPECT_EQ(child<QLabel>(dialog, name)->text(), text);
+    EXPECT_EQ(child<QPushButton>(dialog, "OKBtn")->text(), "OK");
+    EXPECT_EQ(child<QPushButton>(dialog, "CancelBtn")->text(), "Cancel");
+    EXPECT_TRUE(child<QPushButton>(dialog, "OKBtn")->isDefault());
+    for (QRadioButton* button : dialog.findChildren<QRadioButton*>())
+        EXPECT_TRUE(button->text().isEmpty());
+    for (QGroupBox* box : dialog.findChildren<QGroupBox*>())
+        EXPECT_TRUE(box->title().isEmpty());
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>())
+        EXPECT_GE(edit->maxLength(), 1000);
+
+    const Qt::WindowFlags flags = dialog.windowFlags();
+    EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
+                          Qt::WindowContextHelpButtonHint | Qt::WindowSystemMenuHint));
+}
+
+TEST(NewGameDialogTest, TabOrderRunsFromTheButtonsThroughTheFieldsToTheSeatKinds) {
+    const TNewGameDialog dialog(nullptr);
+    QStringList expected{"OKBtn", "CancelBtn", "Edit1", "Edit2", "Edit3", "Edit4"};
+    for (int number = 1; number <= 12; ++number)
+        expected << "RadioButton" + QString::number(number);
+
+    QStringList order;
+    QWidget* widget = child(dialog, "OKBtn");
+    do {
+        if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
+        widget = widget->nextInFocusChain();
+    } while (widget != child(dialog, "OKBtn") && order.size() <= expected.size());
+    EXPECT_EQ(order, expected);
+}
+
+TEST(NewGameDialogTest, StartsWithHumanCpuNoneNoneAndNoOk) {
+    const TNewGameDialog dialog(nullptr);
+    EXPECT_EQ(dialog.OKPressed, 0);
+    QStringList checked;
+    for (QRadioButton* button : dialog.findChildren<QRadioButton*>())
+        if (button->isChecked()) checked << button->objectName();
+    checked.sort();
+    EXPECT_EQ(checked,
+              QStringList({"RadioButton1", "RadioButton12", "RadioButton5", "RadioButton9"}));
+    EXPECT_EQ(dialog.ChosenKind(0), Human);
+    EXPECT_EQ(dialog.ChosenKind(1), Computer);
+    EXPECT_EQ(dialog.ChosenKind(2), NoPlayer);
+    EXPECT_EQ(dialog.ChosenKind(3), NoPlayer);
+}
+
+TEST(NewGameDialogTest, ButtonsOfOneSeatExcludeEachOtherOnly) {
+    TNewGameDialog dialog(nullptr);
+    QTest::mouseClick(child<QRadioButton>(dialog, "RadioButton3"), Qt::LeftButton);
+    QTest::mouseClick(child<QRadioButton>(dialog, "RadioButton8"), Qt::LeftButton);
+    EXPECT_EQ(dialog.ChosenKind(0), NoPlayer);
+    EXPECT_FALSE(child<QRadioButton>(dialog, "RadioButton1")->isChecked());
+    EXPECT_EQ(dialog.ChosenKind(1), Computer);
+    EXPECT_EQ(dialog.ChosenKind(2), Computer);
+    EXPECT_EQ(dialog.ChosenKind(3), NoPlayer);
+}
+
+TEST(NewGameDialogTest, ShowingIsCentredWithFocusInTheFirstNameField) {
+    TNewGameDialog dialog(nullptr);
+    // The first showing cannot know the frame yet, so it may be off by the frame's width.
+    for (const int slack : {(dialog.frameGeometry().width() - dialog.width()) / 2 + 2, 1}) {
+        runModal(dialog, [&] {
+            EXPECT_EQ(QApplication::focusWidget(), child(dialog, "Edit1"));
+            const QPoint offCentre =
+                dialog.frameGeometry().center() - dialog.screen()->availableGeometry().center();
+            EXPECT_LE(std::abs(offCentre.x()), slack);
+            EXPECT_LE(std::abs(offCentre.y()), slack);
+            dialog.OKBtnClick();
+        });
+    }
+}
+
+TEST(NewGameDialogTest, EnterIsOkEscapeIsCancel) {
+    TNewGameDialog dialog(nullptr);
+    runModal(dialog, [] { pressKey(Qt::Key_Return); });
+    EXPECT_EQ(dialog.OKPressed, 1);
+    EXPECT_EQ(dialog.result(), 1);
+
+    // Showing the dialog again does not reset OKPressed.
+    runModal(dialog, [&] {
+        EXPECT_EQ(dialog.OKPressed, 1);
+        pressKey(Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.OKPressed, 0);
+    EXPECT_EQ(dialog.result(), 2);
+}
+
+TEST(NewGameDialogTest, TypingGoesIntoTheFocusedFieldAndButtonsEndTheShowing) {
+    TNewGameDialog dialog(nullptr);
+    runModal(dialog, [&] {
+        QTest::keyClicks(QApplication::focusWidget(), "Zoe");
+        pressKey(Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "Max");
+        QTest::mouseClick(child(dialog, "OKBtn"), Qt::LeftButton);
+    });
+    EXPECT_EQ(dialog.NameEdit(0).text(), "Zoe");
+    EXPECT_EQ(dialog.NameEdit(1).text(), "Max");
+    EXPECT_EQ(dialog.OKPressed, 1);
+
+    runModal(dialog, [&] { QTest::mouseClick(child(dialog, "CancelBtn"), Qt::LeftButton); });
+    EXPECT_EQ(dialog.OKPressed, 0);
+}
+
+TEST(NewGameDialogTest, ClosedByTheWindowSystemCountsAsCancel) {
+    TNewGameDialog dialog(nullptr);
+    runModal(dialog, [] { pressKey(Qt::Key_Return); });
+    ASSERT_EQ(dialog.OKPressed, 1);
+    runModal(dialog, [&] { dialog.close(); });
+    EXPECT_EQ(dialog.OKPressed, 0);
+}
+} // namespace
