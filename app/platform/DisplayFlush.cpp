@@ -5,6 +5,9 @@
 #include <xcb/xcb.h>
 
 void FlushDisplay() {
+    // Other platforms may offer the X11 interface without a connection.
+    if (QGuiApplication::platformName() != "xcb") return;
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (x11 != nullptr) xcb_flush(x11->connection());
+    xcb_connection_t* connection = x11 != nullptr ? x11->connection() : nullptr;
+    if (connection != nullptr) xcb_flush(connection);
 }

@@ -1,0 +1,206 @@
+#include "Form1.h"
+
+#include "BoardPainting.h"
+#include "ClientArea.h"
+#include "Clock.h"
+#include "ComputerTurn.h"
+#include "DicePlaces.h"
+#include "EngineHooks.h"
+#include "GameCommands.h"
+#include "GameState.h"
+#include "HelpWindow.h"
+#include "InfoDialog.h"
+#include "MessageBoxes.h"
+#include "NewGameCommand.h"
+#include "NewGameDialog.h"
+#include "Random.h"
+#include "SettingsFile.h"
+#include "StatistikDialog.h"
+#include "Statistics.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include <string>
+#include <vector>
+
+namespace {
+// The original window was 640 x 480 with frame, title and menu; this is what
+// was left of it below the menu bar.
+constexpr QSize ClientSize{632, 434};
+constexpr QPoint WindowPlace{90, 43};
+
+constexpr QRect Button1Area{500, 40, 120, 40};
+constexpr QRect Button2Area{500, 130, 120, 40};
+
+// The pause of a computer seat while "Show Computer" is ticked.
+constexpr std::int32_t ShownComputerDelay = 2;
+
+const QString CancelGameQuestion = "Do you want to cancel the current game ?";
+const QString ResetStatisticsQuestion = "Are you shure you want to reset the statistics ?";
+
+struct MenuItem {
+    const char* name;
+    const char* caption; // "-" is a separator line
+    void (TForm1::*handler)();
+};
+
+struct Menu {
+    const char* name;
+    const char* caption;
+    std::vector<MenuItem> items;
+};
+
+const std::vector<Menu> MainMenu1{
+    {"Game1", "&Game",
+     {{"New1", "&New", &TForm1::New1Click},
+      {"N1", "-", nullptr},
+      {"End1", "&End", &TForm1::End1Click}}},
+    {"Options1", "&Options",
+     {{"ShowComputer1", "&Show Computer", &TForm1::ShowComputer1Click},
+      {"Statistics1", "Statistics", &TForm1::Statistics1Click},
+      {"ResetStatistics1", "Reset Statistics", &TForm1::ResetStatistics1Click}}},
+    {"Help1", "&Help",
+     {{"Contents1", "&Contents", &TForm1::Contents1Click},
+      {"N2", "-", nullptr},
+      {"About1", "&About", &TForm1::About1Click}}},
+};
+} // namespace
+
+TForm1::TForm1() {
+    setObjectName("Form1");
+    setWindowTitle("Rollamo");
+    setWindowIcon(QIcon(":/icons/rollamo.svg"));
+    client = new ClientArea(this);
+    setCentralWidget(client);
+    createButtons();
+    createMenu();
+    connect(client, &ClientArea::paintRequested, this, &TForm1::FormPaint);
+    connect(client, &ClientArea::mouseMoved, this, &TForm1::FormMouseMove);
+    connect(client, &ClientArea::mouseDown, this, &TForm1::FormMouseDown);
+    connect(client, &ClientArea::doubleClicked, this, &TForm1::FormDblClick);
+    move(WindowPlace);
+    resize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
+
+    FormCreate();
+    installHooks();
+    help = new HelpWindow(this);
+    NewGameDialog = new TNewGameDialog(this);
+    StatistikDialog = new TStatistikDialog(this);
+    InfoDialog = new TInfoDialog(this);
+}
+
+// The hooks reach into this window; nothing may call them once it is gone.
+TForm1::~TForm1() { Hooks = EngineHooks{}; }
+
+void TForm1::createButtons() {
+    auto* throwDice = new QPushButton("Throw Dice", client);
+    throwDice->setObjectName("Button1");
+    throwDice->setGeometry(Button1Area);
+    connect(throwDice, &QPushButton::clicked, this, &TForm1::Button1Click);
+
+    auto* nextPlayer = new QPushButton("Next Player", client);
+    nextPlayer->setObjectName("Button2");
+    nextPlayer->setGeometry(Button2Area);
+    connect(nextPlayer, &QPushButton::clicked, this, &TForm1::Button2Click);
+
+    setTabOrder(throwDice, nextPlayer);
+}
+
+void TForm1::createMenu() {
+    menuBar()->setObjectName("MainMenu1");
+    for (const Menu& menu : MainMenu1) {
+        QMenu* popup = menuBar()->addMenu(menu.caption);
+        popup->setObjectName(menu.name);
+        for (const MenuItem& item : menu.items) {
+            QAction* action = item.handler ? popup->addAction(item.caption) : popup->addSeparator();
+            action->setObjectName(item.name);
+            if (item.handler) connect(action, &QAction::triggered, this, item.handler);
+        }
+    }
+    ShowComputer1 = menuBar()->findChild<QAction*>("ShowComputer1");
+    ShowComputer1->setCheckable(true);
+}
+
+void TForm1::installHooks() {
+    Hooks.DrawDiceTable = [this] {
+        DrawDiceTable(client->BoardCanvas());
+        client->ShowDrawn();
+    };
+    Hooks.DrawScoreBoard = [this] {
+        DrawScoreBoard(client->BoardCanvas());
+        client->ShowDrawn();
+    };
+    Hooks.ScatterDice = [this] {
+        ScatterDice(&client->BoardCanvas());
+        client->ShowDrawn();
+    };
+    Hooks.RepaintBoard = [this] { client->RequestRepaint(); };
+    Hooks.ShowWarning = [this](const std::string& text) {
+        ShowWarningBox(this, QString::fromStdString(text));
+    };
+    Hooks.ComputerTurn = ComputerTurn;
+    Hooks.EndOfRoundCheck = EndOfRoundCheck;
+    Hooks.UpdateStatistics = UpdateStatistics;
+}
+
+void TForm1::FormCreate() {
+    SetStartPlaces();
+    const std::int32_t n = ReadSettingNumber("Game", "Delay", "2", 10);
+    for (int seat = 0; seat < SeatCount; ++seat) {
+        Game.Scores[seat] = 0;
+        Game.PlayerKind[seat] = NoPlayer;
+    }
+    // Inverted here, the menu handler turns it back and sets the tick to match.
+    Game.Delay = n == 0 ? ShownComputerDelay : 0;
+    ShowComputer1Click();
+    SeedRandom(static_cast<std::uint32_t>(CalendarSeconds()));
+}
+
+void TForm1::FormPaint(Canvas& canvas) { PaintBoard(canvas); }
+
+void TForm1::FormMouseMove(int x, int y) { PointerMoved(x, y); }
+
+void TForm1::FormMouseDown(MouseButton button, int x, int y) { PointerPressed(button, x, y); }
+
+void TForm1::FormDblClick() { PutAsideShortcut(); }
+
+bool TForm1::FormCloseQuery() {
+    WriteSetting("Game", "Delay", std::to_string(Game.Delay));
+    if (Game.GameRunning == 0) return true;
+    if (!AskYesNo(this, CancelGameQuestion)) return false;
+    help->close();
+    return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void TForm1::Button1Click() { ThrowDice(); }
+
+void TForm1::Button2Click() { NextPlayer(); }
+
+void TForm1::New1Click() { NewGameCommand(this, *NewGameDialog); }
+
+void TForm1::End1Click() { close(); }
+
+void TForm1::ShowComputer1Click() {
+    Game.Delay = Game.Delay == ShownComputerDelay ? 0 : ShownComputerDelay;
+    ShowComputer1->setChecked(Game.Delay == ShownComputerDelay);
+}
+
+void TForm1::Statistics1Click() { StatistikDialog->ShowLines(StatisticsLines()); }
+
+void TForm1::ResetStatistics1Click() {
+    if (AskYesNo(this, ResetStatisticsQuestion)) ResetStatistics();
+}
+
+void TForm1::Contents1Click() { help->ShowContents(); }
+
+void TForm1::About1Click() { InfoDialog->ShowInFront(); }

@@ -1,0 +1,78 @@
+#include "AppFixture.h"
+
+#include "GameState.h"
+#include "HelpWindow.h"
+#include "SettingsFile.h"
+
+#include <QAction>
+
+#include <string>
+
+namespace {
+std::string storedDelay() { return ReadSetting("Game", "Delay", "none", 10); }
+
+// A turn in the middle of a game: thrown, one die aside.
+void setUpRunningGame() {
+    Game.PlayerNames = {"Ann", "Ben", "", ""};
+    Game.PlayerKind = {Human, Computer, NoPlayer, NoPlayer};
+    Game.GameRunning = 1;
+    Game.RoundCounter = 3;
+    Game.Scores = {1200, 800, 0, 0};
+    Game.DieFace = {1, 2, 3, 4, 6};
+    Game.DieState = {PutAside, OnTable, OnTable, OnTable, OnTable};
+    Game.AsideSlots = {0, EmptySlot, EmptySlot, EmptySlot, EmptySlot};
+    Game.SelectionPoints = 100;
+    Game.TurnTotal = 300;
+}
+
+class CloseTest : public AppTest {
+  protected:
+    void SetUp() override { StartForm(); }
+    void choose(const char* item) { form->findChild<QAction*>(item)->trigger(); }
+};
+
+TEST_F(CloseTest, WithoutAGameClosesAtOnceAndStoresDelay) {
+    ASSERT_EQ(storedDelay(), "none");
+    choose("End1");
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_TRUE(questions.isEmpty());
+    EXPECT_EQ(storedDelay(), "2");
+}
+
+TEST_F(CloseTest, ShowComputerTogglesAndIsStoredAtTheNextClose) {
+    auto* item = form->findChild<QAction*>("ShowComputer1");
+    choose("ShowComputer1");
+    EXPECT_EQ(Game.Delay, 0);
+    EXPECT_FALSE(item->isChecked());
+    EXPECT_EQ(storedDelay(), "none") << "nothing is stored before the close";
+    choose("ShowComputer1");
+    choose("ShowComputer1");
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(storedDelay(), "0");
+}
+
+TEST_F(CloseTest, DuringAGameNoKeepsTheWindowAndTheGame) {
+    setUpRunningGame();
+    choose("ShowComputer1");
+    const GameState before = Game;
+    answerYes = false;
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(Game, before);
+    EXPECT_EQ(questions, QStringList{"Do you want to cancel the current game ?"});
+    EXPECT_EQ(storedDelay(), "0") << "stored before the question";
+}
+
+TEST_F(CloseTest, DuringAGameYesClosesTheHelpAndTheWindow) {
+    setUpRunningGame();
+    choose("Contents1");
+    auto* help = form->findChild<HelpWindow*>();
+    ASSERT_TRUE(help->isVisible());
+    choose("End1");
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_FALSE(help->isVisible());
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(storedDelay(), "2");
+}
+
+} // namespace

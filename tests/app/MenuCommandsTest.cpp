@@ -1,0 +1,130 @@
+#include "AppFixture.h"
+
+#include "EngineHooks.h"
+#include "GameState.h"
+#include "HelpWindow.h"
+#include "InfoDialog.h"
+#include "SettingsFile.h"
+#include "StatistikDialog.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace {
+class MenuCommandsTest : public AppTest {
+  protected:
+    void SetUp() override { StartForm(); }
+    void choose(const char* item) { form->findChild<QAction*>(item)->trigger(); }
+    void press(const char* button) {
+        QTest::mouseClick(form->findChild<QPushButton*>(button), Qt::LeftButton);
+    }
+};
+
+TEST_F(MenuCommandsTest, ButtonsDispatchToThrowAndNextPlayer) {
+    Game.PlayerKind = {Human, NoPlayer, NoPlayer, NoPlayer};
+    Game.GameRunning = 1;
+    Game.MustThrow = 1;
+    Game.DieState = {OnTable, OnTable, OnTable, OnTable, OnTable};
+    press("Button2");
+    EXPECT_EQ(warnings, QStringList{"You must throw at least once !"});
+    press("Button1");
+    EXPECT_EQ(Game.MustThrow, 0);
+    for (const int face : Game.DieFace) EXPECT_TRUE(face >= 1 && face <= 6);
+}
+
+TEST_F(MenuCommandsTest, WarningHookShowsTheTextOverTheMainWindow) {
+    Hooks.ShowWarning("...and the winner after 2 turns is: Zoë !");
+    EXPECT_EQ(warnings, QStringList{"...and the winner after 2 turns is: Zoë !"});
+}
+
+TEST_F(MenuCommandsTest, AboutShowsOneBoxThatOkHides) {
+    choose("About1");
+    choose("About1");
+    const auto boxes = form->findChildren<TInfoDialog*>();
+    ASSERT_EQ(boxes.size(), 1);
+    TInfoDialog* box = boxes.front();
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_FALSE(box->isModal());
+    const QPoint place = box->pos();
+    QTest::mouseClick(box->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
+    EXPECT_FALSE(box->isVisible());
+    box->move(place + QPoint(30, 20));
+    choose("About1");
+    EXPECT_EQ(box->pos(), place + QPoint(30, 20)) << "shown again where it was left";
+}
+
+TEST_F(MenuCommandsTest, AboutBoxLayout) {
+    choose("About1");
+    auto* box = form->findChild<TInfoDialog*>();
+    EXPECT_EQ(box->windowTitle(), "Information");
+    EXPECT_EQ(box->size(), QSize(313, 214));
+    EXPECT_TRUE(box->windowFlags() & Qt::WindowStaysOnTopHint);
+    EXPECT_FALSE(box->windowFlags() & Qt::WindowCloseButtonHint);
+    auto* title = box->findChild<QLabel*>("Label1");
+    EXPECT_EQ(title->text(), "Rollamo Win95 Edition V1.03");
+    EXPECT_EQ(title->pos(), QPoint(76, 24));
+    EXPECT_GE(title->width(), title->sizeHint().width()) << "text not cut";
+    EXPECT_EQ(box->findChild<QLabel*>("Label3")->pos(), QPoint(68, 120));
+    EXPECT_EQ(box->findChild<QWidget*>("Bevel1")->geometry(), QRect(8, 8, 297, 161));
+    auto* ok = box->findChild<QPushButton*>("OKBtn");
+    EXPECT_EQ(ok->geometry(), QRect(119, 180, 75, 25));
+    EXPECT_TRUE(ok->isDefault());
+}
+
+TEST_F(MenuCommandsTest, ContentsOpensTheHelpAtItsContentsPage) {
+    choose("Contents1");
+    auto* help = form->findChild<HelpWindow*>();
+    ASSERT_TRUE(help);
+    EXPECT_TRUE(help->isVisible());
+    EXPECT_EQ(help->source(), QUrl("qrc:/help/index.html"));
+    EXPECT_TRUE(help->toPlainText().contains("Contents"));
+}
+
+TEST_F(MenuCommandsTest, EveryHelpPageLinkedFromTheContentsLoads) {
+    choose("Contents1");
+    auto* help = form->findChild<HelpWindow*>();
+    for (const char* page : {"rules.html", "scoring.html", "controls.html"}) {
+        SCOPED_TRACE(page);
+        help->setSource(QUrl("qrc:/help/index.html"));
+        ASSERT_TRUE(help->toHtml().contains(page)) << "linked from the contents";
+        help->setSource(QUrl(QString("qrc:/help/") + page));
+        EXPECT_FALSE(help->documentTitle().isEmpty());
+        EXPECT_GT(help->toPlainText().size(), 200);
+    }
+}
+
+TEST_F(MenuCommandsTest, StatisticsShowsTheLinesReadNow) {
+    WriteSetting("Statistics", "Single Won", "7");
+    choose("Statistics1");
+    auto* dialog = form->findChild<TStatistikDialog*>();
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(dialog->findChildren<QLineEdit*>().front()->text(), "Games won: 7");
+}
+
+TEST_F(MenuCommandsTest, ResetStatisticsAsksAndResetsOnlyOnYes) {
+    WriteSetting("Statistics", "Single Won", "7");
+    WriteSetting("Statistics", "MinLost Points", "800");
+    answerYes = false;
+    choose("ResetStatistics1");
+    EXPECT_EQ(questions, QStringList{"Are you shure you want to reset the statistics ?"});
+    EXPECT_EQ(ReadSetting("Statistics", "Single Won", "", 10), "7");
+    answerYes = true;
+    choose("ResetStatistics1");
+    EXPECT_EQ(ReadSetting("Statistics", "Single Won", "", 10), "0");
+    EXPECT_EQ(ReadSetting("Statistics", "MinLost Points", "", 10), "9999");
+}
+
+TEST_F(MenuCommandsTest, IconIsADieOnTransparency) {
+    const QImage icon = form->windowIcon().pixmap(32, 32).toImage();
+    ASSERT_EQ(icon.size(), QSize(32, 32));
+    EXPECT_EQ(qAlpha(icon.pixel(0, 31)), 0) << "transparent around the die";
+    EXPECT_EQ(qAlpha(icon.pixel(31, 0)), 0);
+    const QRgb face = icon.pixel(12, 13);
+    EXPECT_EQ(qAlpha(face), 255);
+    EXPECT_GT(qGray(face), 150) << "light grey";
+}
+} // namespace
