@@ -29,7 +29,6 @@ TEST_F(ComputerChainTest, ChainOfComputerSeatsReturnsOnlyWhenAHumanIsOnTurn) {
 }
 
 TEST_F(ComputerChainTest, AComputerSeatAfterAWinningRoundPlaysNoTurn) {
-    Game.PlayerNames = {"Vodivaz", "Ruror", "Virivi", "Rivoz"};
     Game.PlayerKind = {Computer, Computer, NoPlayer, NoPlayer};
     Game.Scores = {12000, 0, 0, 0};
     Game.MissesLeft = {5, 5, 5, 5};

@@ -93,7 +93,6 @@ class ScriptedTurnTest : public testing::Test {
     // points of earlier throws and the dice marked 'k' in `faces` kept aside.
     // Without kept dice and with points banked, all five were aside (hot dice).
     static void PrepareThrow(std::int32_t banked, const std::string& faces) {
-        Game.PlayerNames = {"Vodivaz", "Ruror", "Virivi", "Rivoz"};
         Game.PlayerKind = {Computer, Human, NoPlayer, NoPlayer};
         Game.MissesLeft = {5, 5, 5, 5};
         Game.GameRunning = 1;
