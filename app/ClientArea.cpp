@@ -1,7 +1,6 @@
 #include "ClientArea.h"
 
 #include "BoardColours.h"
-#include "DisplayFlush.h"
 #include "TableGeometry.h"
 
 #include <QMouseEvent>
@@ -34,20 +33,18 @@ ClientArea::ClientArea(QWidget* parent)
     setContextMenuPolicy(Qt::PreventContextMenu);
     // Every pixel is painted by paintEvent: no erase to flicker with.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    QPalette green = palette();
-    green.setColor(QPalette::Window, Background);
-    setPalette(green);
 }
 
 void ClientArea::ShowDrawn() {
     const QRect drawn = canvas.TakeDirtyRect();
     if (drawn.isEmpty() || !isVisible()) return;
     copyOnly = true;
+    // Synchronous; Qt's X11 backing store also flushes its connection, so
+    // the server has the pixels before this returns.
     repaint(drawn);
     copyOnly = false;
     // The synchronous repaint also takes any update still pending; ask again.
     if (repaintPending) update();
-    FlushDisplay();
 }
 
 void ClientArea::RequestRepaint() {

@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Runs the real program in an X server of its own, the way a person sees it:
+# waits for its window, checks board pixels on a screenshot, chooses Game, End
+# from the keyboard (Alt+G, then E) and expects exit code 0 with "Delay" stored.
+# Usage: RollamoUnderXvfb.sh path/to/rollamo
+set -uo pipefail
+
+program=$1
+skip=77
+
+for tool in Xvfb xdotool import convert; do
+  if ! command -v "$tool" >/dev/null; then
+    echo "skipped: $tool is not installed"
+    exit $skip
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAILED: $*"
+  exit 1
+}
+
+# Xvfb chooses a free display number itself and writes it once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
+  sleep 0.1
+done
+number=$(head -n 1 "$work/display" 2>/dev/null)
+[ -n "$number" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$number"
+export XDG_CONFIG_HOME="$work/config"
+unset QT_QPA_PLATFORM
+
+timeout 60 "$program" >"$work/rollamo.log" 2>&1 &
+app_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Rollamo$' | head -n 1)
+[ -n "$window" ] || fail "no window titled Rollamo: $(cat "$work/rollamo.log")"
+sleep 1 # let the first paint reach the server
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$X" = 90 ] && [ "$Y" = 43 ] || fail "window at $X,$Y, not 90,43"
+[ "$WIDTH" = 632 ] || fail "window $WIDTH wide, not 632"
+# The client area is the bottom 434 rows, below the menu bar.
+client_top=$((Y + HEIGHT - 434))
+
+import -window root "$work/shot.png" || fail "no screenshot"
+
+# Client pixel, as "r,g,b".
+pixel() {
+  convert "$work/shot.png" -format "%[fx:int(255*p{$((X + $1)),$((client_top + $2))}.r)],%[fx:int(255*p{$((X + $1)),$((client_top + $2))}.g)],%[fx:int(255*p{$((X + $1)),$((client_top + $2))}.b)]" info:
+}
+expect_pixel() {
+  local got
+  got=$(pixel "$1" "$2")
+  [ "$got" = "$3" ] || fail "pixel $1,$2 is $got, expected $3 ($4)"
+}
+green=0,128,0
+lime=0,255,0
+black=0,0,0
+expect_pixel 5 5 $green "table"
+expect_pixel 48 278 $lime "top edge of slot 0"
+expect_pixel 21 300 $black "left edge of slot 0"
+expect_pixel 48 305 $green "inside slot 0"
+expect_pixel 300 349 $black "board frame, outer line of the top bar"
+expect_pixel 300 351 $lime "board frame, top bar"
+expect_pixel 300 400 $green "empty score board"
+expect_pixel 628 430 $green "beyond the board"
+
+xdotool windowfocus --sync "$window"
+xdotool key alt+g
+sleep 0.5
+xdotool key e
+
+wait "$app_pid"
+status=$?
+app_pid=
+[ "$status" = 0 ] || fail "exit code $status: $(cat "$work/rollamo.log")"
+
+ini="$XDG_CONFIG_HOME/rollamo/rollamo.ini"
+grep -q '^Delay=2\r\?$' "$ini" 2>/dev/null || fail "no Delay=2 in $ini"
+echo "passed"
