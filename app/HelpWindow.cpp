@@ -4,7 +4,9 @@
 
 namespace {
 const QUrl ContentsPage("qrc:/help/index.html");
-constexpr QSize WindowSize{560, 520};
+constexpr QSize WindowSize{600, 560};
+// Running text wants a larger face than the controls.
+constexpr int TextPixels = 14;
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner) {
@@ -12,6 +14,9 @@ HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner) {
     setObjectName("HelpWindow");
     setWindowTitle("Rollamo Help");
     resize(WindowSize);
+    QFont text = font();
+    text.setPixelSize(TextPixels);
+    setFont(text);
 }
 
 void HelpWindow::ShowContents() {

@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,11 @@ struct DelayCase {
     std::optional<std::string> stored; // nothing: no file at all
     std::int32_t delay;
     bool ticked;
+    // Test names take letters and digits only.
+    const char* name;
+    friend void PrintTo(const DelayCase& c, std::ostream* out) {
+        *out << (c.stored ? '"' + *c.stored + '"' : std::string("no file"));
+    }
 };
 
 class StartupDelayTest : public AppTest, public testing::WithParamInterface<DelayCase> {};
@@ -31,12 +37,14 @@ TEST_P(StartupDelayTest, SetsDelayAndTickFromTheStoredValue) {
     EXPECT_EQ(form->findChild<QAction*>("ShowComputer1")->isChecked(), GetParam().ticked);
 }
 
-INSTANTIATE_TEST_SUITE_P(StoredValues, StartupDelayTest,
-                         testing::Values(DelayCase{std::nullopt, 2, true}, DelayCase{"2", 2, true},
-                                         DelayCase{"0", 0, false}, DelayCase{"0.5", 0, false},
-                                         DelayCase{"", 0, false}, DelayCase{"abc", 0, false},
-                                         DelayCase{"1", 2, true}, DelayCase{"5", 2, true},
-                                         DelayCase{"-3", 2, true}, DelayCase{"2.5", 2, true}));
+INSTANTIATE_TEST_SUITE_P(
+    StoredValues, StartupDelayTest,
+    testing::Values(DelayCase{std::nullopt, 2, true, "NoFile"}, DelayCase{"2", 2, true, "Two"},
+                    DelayCase{"0", 0, false, "Zero"}, DelayCase{"0.5", 0, false, "Half"},
+                    DelayCase{"", 0, false, "Empty"}, DelayCase{"abc", 0, false, "Letters"},
+                    DelayCase{"1", 2, true, "One"}, DelayCase{"5", 2, true, "Five"},
+                    DelayCase{"-3", 2, true, "MinusThree"}, DelayCase{"2.5", 2, true, "TwoAndAHalf"}),
+    [](const testing::TestParamInfo<DelayCase>& info) { return std::string(info.param.name); });
 
 using StartupTest = AppTest;
 
