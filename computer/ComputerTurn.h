@@ -10,5 +10,7 @@
 // Computer seats thus runs at the same stack depth however long it lasts.
 void ComputerTurn();
 
-// Pauses Delay seconds without handling any event.
+// Pauses until the calendar's whole seconds have moved on by Delay, handling
+// no event meanwhile. A calendar set back during the pause cannot stretch it:
+// it also ends once Delay seconds have passed on the monotonic clock.
 void WaitDelay();

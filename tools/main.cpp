@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -34,7 +35,10 @@ int main(int argc, char** argv) {
     SummaryStats summary;
     {
         std::optional<ProgressBar> progress;
-        if (ProgressBar::Wanted(stderr, options.games)) progress.emplace(stderr, options.games);
+        // Game lines on the same terminal would run into the bar.
+        const bool linesOnTerminal = !options.summary && isatty(fileno(stdout)) == 1;
+        if (ProgressBar::Wanted(stderr, options.games) && !linesOnTerminal)
+            progress.emplace(stderr, options.games);
         RunGames(options, [&](const GameBatch& batch) {
             write(batch.text);
             summary.Merge(batch.summary);
