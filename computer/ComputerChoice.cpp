@@ -35,19 +35,20 @@ void putAsideSingles() {
     putAsideTableDiceIf([](int f) { return f == 1 || f == 5; });
 }
 
-bool runsOfOne(const FaceCounts& n, int lowest) {
+bool isStraight(const FaceCounts& n, int lowest) {
     return std::all_of(n.begin() + lowest, n.begin() + lowest + 5, [](int c) { return c == 1; });
 }
 
 // At most one combination applies; they are tried in this order.
 void putAsideCombination(const FaceCounts& n) {
-    if (runsOfOne(n, 1) || runsOfOne(n, 2)) return putAsideTableDiceIf([](int) { return true; });
+    if (isStraight(n, 1) || isStraight(n, 2)) return putAsideTableDiceIf([](int) { return true; });
     if (n[1] == 5) {
         for (int i = 0; i < FiveOnesDiceTaken; ++i)
             Game.DieState[i] = PutAside;
         return;
     }
     if (n[1] == 4 || n[1] == 3) return putAsideFace(1);
+    // Five, four or three of a face from 2 to 6.
     for (int size : {5, 4, 3})
         for (int face = 2; face <= 6; ++face)
             if (n[face] == size) return putAsideFace(face);
