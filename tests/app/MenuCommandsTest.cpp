@@ -1,9 +1,13 @@
 #include "AppFixture.h"
 
+#include "BoardPainting.h"
 #include "EngineHooks.h"
 #include "GameState.h"
 #include "HelpWindow.h"
 #include "InfoDialog.h"
+#include "NewGameCommand.h"
+#include "NewGameDialog.h"
+#include "QImageCanvas.h"
 #include "SettingsFile.h"
 #include "StatistikDialog.h"
 
@@ -33,6 +37,19 @@ TEST_F(MenuCommandsTest, ButtonsDispatchToThrowAndNextPlayer) {
     press("Button1");
     EXPECT_EQ(Game.MustThrow, 0);
     for (const int face : Game.DieFace) EXPECT_TRUE(face >= 1 && face <= 6);
+}
+
+TEST_F(MenuCommandsTest, NewStartsTheGameAndTheBoardIsRepaintedForIt) {
+    ShowSetupDialog = [](TNewGameDialog& dialog) { dialog.OKBtnClick(); };
+    choose("New1");
+    UseRealSetupDialog();
+    EXPECT_EQ(Game.GameRunning, 1);
+    EXPECT_EQ(Game.PlayerNames[0], "Vodivaz");
+    EXPECT_EQ(Game.PlayerKind[1], Computer);
+    QImage expected(Client().BackBuffer().size(), QImage::Format_RGB32);
+    QImageCanvas canvas(expected);
+    PaintBoard(canvas);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return Client().BackBuffer() == expected; }));
 }
 
 TEST_F(MenuCommandsTest, WarningHookShowsTheTextOverTheMainWindow) {
