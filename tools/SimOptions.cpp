@@ -72,8 +72,8 @@ std::optional<SeatKinds> parseSeats(const std::string& text, std::string& error)
         rest.remove_prefix(comma + 1);
     }
     if (names.size() != SeatCount) {
-        error = "--seats: '" + printable(text) + "' names " + std::to_string(names.size()) +
-                " seats, not exactly 4";
+        error = "--seats: '" + printable(text) + "' gives " + std::to_string(names.size()) +
+                (names.size() == 1 ? " seat" : " seats") + ", not exactly 4";
         return std::nullopt;
     }
     SeatKinds seats{};
@@ -189,6 +189,7 @@ With --trace:
                                     2 put aside, 3 kept aside)
   turn seat=S scored=P failed=0|1 score=.. misses=..   after each turn
 The progress of a long run is shown on standard error when it is a terminal.
-Exit status: 0 when the games were played, 2 on a bad command line.
+Exit status: 0 when the games were played, 1 when the output could not be
+written, 2 on a bad command line (with a message on standard error).
 )";
 }
