@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real program in an X server of its own, the way a person sees it:
-# waits for its window, checks board pixels on a screenshot, chooses Game, End
-# from the keyboard (Alt+G, then E) and expects exit code 0 with "Delay" stored.
+# waits for its window and checks board pixels on a screenshot; starts a game
+# against the computer and sees the computer's throw on the screen while its
+# turn is still running; then chooses Game, End from the keyboard (Alt+G, E),
+# confirms, and expects exit code 0 with "Delay" stored.
 # Usage: RollamoUnderXvfb.sh path/to/rollamo
 set -uo pipefail
 
@@ -44,7 +46,7 @@ export DISPLAY=":$number"
 export XDG_CONFIG_HOME="$work/config"
 unset QT_QPA_PLATFORM
 
-timeout 60 "$program" >"$work/rollamo.log" 2>&1 &
+timeout 90 "$program" >"$work/rollamo.log" 2>&1 &
 app_pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Rollamo$' | head -n 1)
@@ -80,10 +82,60 @@ expect_pixel 300 351 $lime "board frame, top bar"
 expect_pixel 300 400 $green "empty score board"
 expect_pixel 628 430 $green "beyond the board"
 
+# Client rectangle, as "left right top bottom", holds some pixel of the colour.
+region_has() {
+  convert "$work/shot.png" -crop "$(($2 - $1 + 1))x$(($4 - $3 + 1))+$((X + $1))+$((client_top + $3))" \
+    +repage -format %c histogram:info:- | grep -q "$5"
+}
+table_shows_dice() { region_has 10 479 10 269 '#FFFFFF'; }
+# The name of the seat on turn is written in white; seat n's column is 160 n + 75.
+on_turn() { region_has $((160 * $1 + 45)) $((160 * $1 + 105)) 360 376 '#FFFFFF'; }
+click_client() { xdotool mousemove $((X + $1)) $((client_top + $2)) click 1; }
+
+# The setup dialog offers seat 1 Human, seat 2 CPU; Enter presses its OK.
+xdotool windowfocus --sync "$window"
+xdotool key alt+g
+sleep 0.3
+xdotool key n
+timeout 10 xdotool search --sync --onlyvisible --name '^New Game Setup$' >/dev/null ||
+  fail "no setup dialog"
+xdotool key Return
+sleep 1
+
+click_client 560 60 # Throw Dice
+sleep 0.5
+import -window root "$work/shot.png"
+table_shows_dice || fail "no dice on the table after the throw"
+on_turn 0 || fail "seat 1 not on turn"
+
+# Next Player with nothing put aside: the turn fails and the computer plays,
+# pausing two seconds between its steps without returning to the event loop.
+click_client 560 150
+seen=
+for _ in $(seq 40); do
+  sleep 0.25
+  import -window root "$work/shot.png"
+  if on_turn 1 && table_shows_dice; then
+    seen=1
+    break
+  fi
+done
+[ -n "$seen" ] || fail "the computer's throw never showed during its turn"
+
+for _ in $(seq 120); do
+  sleep 0.25
+  import -window root "$work/shot.png"
+  on_turn 0 && break
+done
+on_turn 0 || fail "the computer's turn did not end"
+
+# During a game, End asks first; Enter answers Yes.
 xdotool windowfocus --sync "$window"
 xdotool key alt+g
 sleep 0.5
 xdotool key e
+sleep 1
+xdotool key Return
 
 wait "$app_pid"
 status=$?
