@@ -188,7 +188,8 @@ With --trace:
   throw seat=S faces=.. states=..   after each throw (states: 1 on the table,
                                     2 put aside, 3 kept aside)
   turn seat=S scored=P failed=0|1 score=.. misses=..   after each turn
-The progress of a long run is shown on standard error when it is a terminal.
+The progress of a long run (1000 games or more) is shown on standard error
+when it is a terminal and the game lines do not go to that terminal too.
 Exit status: 0 when the games were played, 1 when the output could not be
 written, 2 on a bad command line (with a message on standard error).
 )";
