@@ -12,7 +12,7 @@ namespace {
 using Names = std::array<std::string, SeatCount>;
 using Kinds = std::array<SeatKind, SeatCount>;
 
-const QString CancelGameQuestion = "Do you want to cancel the current game ?";
+const QString CancelQuestionText = "Do you want to cancel the current game ?";
 
 std::string storedName(int seat) {
     // A capacity beyond any name, to see everything that was written.
@@ -120,7 +120,7 @@ TEST_F(NewGameTest, NoToTheQuestionKeepsTheGameWithoutShowingTheDialog) {
     const GameState before = Game;
     answerYes = false;
     RunNew(Type({{0, "Eve"}}, PressOK()));
-    EXPECT_EQ(questions, QStringList{CancelGameQuestion});
+    EXPECT_EQ(questions, QStringList{CancelQuestionText});
     EXPECT_FALSE(dialogShown);
     EXPECT_EQ(Game, before);
     EXPECT_FALSE(SettingsFileExists());
@@ -129,7 +129,7 @@ TEST_F(NewGameTest, NoToTheQuestionKeepsTheGameWithoutShowingTheDialog) {
 TEST_F(NewGameTest, OkDuringAGameStartsANewOne) {
     setRunningGame();
     RunNew(Choose({Human, Human, Human, NoPlayer}, PressOK()));
-    EXPECT_EQ(questions, QStringList{CancelGameQuestion});
+    EXPECT_EQ(questions, QStringList{CancelQuestionText});
     EXPECT_EQ(Game.GameRunning, 1);
     EXPECT_EQ(Game.Scores, (std::array<std::int32_t, SeatCount>{}));
     EXPECT_EQ(Game.MissesLeft, (std::array<std::int32_t, SeatCount>{5, 5, 5, 5}));
