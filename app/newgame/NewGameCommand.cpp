@@ -12,8 +12,6 @@
 #include <algorithm>
 
 namespace {
-constexpr const char* CancelGameQuestion = "Do you want to cancel the current game ?";
-
 void showModal(TNewGameDialog& dialog) {
     dialog.ShowModal();
 }

@@ -5,6 +5,9 @@
 class QWidget;
 class TNewGameDialog;
 
+// Asked before a running game is dropped, by New and by closing the main window.
+inline constexpr char CancelGameQuestion[] = "Do you want to cancel the current game ?";
+
 // The New command: fills the setup dialog from the settings file, asks
 // before a running game is dropped, shows the dialog, then stores the names
 // and kinds and starts the game (or ends it when every seat is empty).
