@@ -15,17 +15,20 @@ const QColor Background(TableGreen.red, TableGreen.green, TableGreen.blue);
 
 std::optional<MouseButton> boardButton(Qt::MouseButton button) {
     switch (button) {
-    case Qt::LeftButton: return MouseButton::Left;
-    case Qt::RightButton: return MouseButton::Right;
-    case Qt::MiddleButton: return MouseButton::Middle;
-    default: return std::nullopt;
+    case Qt::LeftButton:
+        return MouseButton::Left;
+    case Qt::RightButton:
+        return MouseButton::Right;
+    case Qt::MiddleButton:
+        return MouseButton::Middle;
+    default:
+        return std::nullopt;
     }
 }
 } // namespace
 
 ClientArea::ClientArea(QWidget* parent)
-    : QWidget(parent),
-      buffer(WholeBoard.right + 1, WholeBoard.bottom + 1, QImage::Format_RGB32),
+    : QWidget(parent), buffer(WholeBoard.right + 1, WholeBoard.bottom + 1, QImage::Format_RGB32),
       canvas(buffer) {
     buffer.fill(Background);
     setMouseTracking(true);

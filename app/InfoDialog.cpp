@@ -55,4 +55,6 @@ void TInfoDialog::ShowInFront() {
     activateWindow();
 }
 
-void TInfoDialog::OKBtnClick() { hide(); }
+void TInfoDialog::OKBtnClick() {
+    hide();
+}

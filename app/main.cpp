@@ -1,3 +1,5 @@
 #include "RollamoApplication.h"
 
-int main(int argc, char** argv) { return RunRollamo(argc, argv); }
+int main(int argc, char** argv) {
+    return RunRollamo(argc, argv);
+}

@@ -38,4 +38,6 @@ void AppTest::StartForm() {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
 }
 
-QPoint AppTest::InWindow(int x, int y) const { return Client().mapTo(form.get(), QPoint(x, y)); }
+QPoint AppTest::InWindow(int x, int y) const {
+    return Client().mapTo(form.get(), QPoint(x, y));
+}

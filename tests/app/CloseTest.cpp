@@ -9,7 +9,9 @@
 #include <string>
 
 namespace {
-std::string storedDelay() { return ReadSetting("Game", "Delay", "none", 10); }
+std::string storedDelay() {
+    return ReadSetting("Game", "Delay", "none", 10);
+}
 
 // A turn in the middle of a game: thrown, one die aside.
 void setUpRunningGame() {

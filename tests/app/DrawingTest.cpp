@@ -91,16 +91,16 @@ TEST_F(DrawingTest, RepaintAskedForStillRunsAfterImmediateDrawing) {
     Hooks.DrawDiceTable();
     ASSERT_NE(Client().BackBuffer(), paintedBoard()) << "no score board yet";
     const QRect belowButtons(0, 180, 632, 434 - 180);
-    EXPECT_TRUE(QTest::qWaitFor([&] {
-        return onScreen().copy(belowButtons) == paintedBoard().copy(belowButtons);
-    }));
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return onScreen().copy(belowButtons) == paintedBoard().copy(belowButtons); }));
 }
 
 TEST_F(DrawingTest, PlatformPaintRedrawsFromGameState) {
     throwDice();
     Game.SelectedDie = 3;
     Client().update();
-    EXPECT_TRUE(QTest::qWaitFor([&] { return onScreen().pixel(pipOfDie(3)) == qRgb(255, 255, 255); }));
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return onScreen().pixel(pipOfDie(3)) == qRgb(255, 255, 255); }));
     EXPECT_EQ(onScreen().pixel(pipOfDie(4)), qRgb(0, 0, 0));
 }
 

@@ -36,7 +36,8 @@ TEST_F(MenuCommandsTest, ButtonsDispatchToThrowAndNextPlayer) {
     EXPECT_EQ(warnings, QStringList{"You must throw at least once !"});
     press("Button1");
     EXPECT_EQ(Game.MustThrow, 0);
-    for (const int face : Game.DieFace) EXPECT_TRUE(face >= 1 && face <= 6);
+    for (const int face : Game.DieFace)
+        EXPECT_TRUE(face >= 1 && face <= 6);
 }
 
 TEST_F(MenuCommandsTest, NewStartsTheGameAndTheBoardIsRepaintedForIt) {

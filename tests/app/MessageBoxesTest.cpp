@@ -40,8 +40,13 @@ template <typename Show> SeenBox answerBox(QMessageBox::StandardButton press, Sh
             if (waited.elapsed() > 5000) poll.stop();
             return;
         }
-        seen = {true,           box->icon(),          box->windowTitle(), box->text(),
-                 box->standardButtons(), box->parentWidget(), box->isModal()};
+        seen = {true,
+                box->icon(),
+                box->windowTitle(),
+                box->text(),
+                box->standardButtons(),
+                box->parentWidget(),
+                box->isModal()};
         poll.stop();
         QAbstractButton* button = box->button(press);
         (button != nullptr ? button : box->buttons().front())->click();
@@ -72,7 +77,8 @@ TEST_F(MessageBoxesTest, WarningHasTheTextAnOkButtonAndTheWarningIcon) {
 }
 
 TEST_F(MessageBoxesTest, QuestionAsksYesOrNoWithTheQuestionIcon) {
-    for (const auto& [press, answer] : {std::pair{QMessageBox::Yes, true}, {QMessageBox::No, false}}) {
+    for (const auto& [press, answer] :
+         {std::pair{QMessageBox::Yes, true}, {QMessageBox::No, false}}) {
         bool said = !answer;
         const SeenBox seen = answerBox(press, [&] { said = AskYesNo(&owner, "Sure ?"); });
         ASSERT_TRUE(seen.found);

@@ -67,7 +67,8 @@ TEST_F(PointerTest, ClickOnADieHighlightsItAndASecondClickTakesItOff) {
     thrown();
     click(OnDie0);
     EXPECT_EQ(Game.SelectedDie, 0);
-    EXPECT_EQ(Client().BackBuffer().pixel(Game.DieX[0] + 25, Game.DieY[0] + 25), qRgb(255, 255, 255))
+    EXPECT_EQ(Client().BackBuffer().pixel(Game.DieX[0] + 25, Game.DieY[0] + 25),
+              qRgb(255, 255, 255))
         << "drawn highlighted";
     click(OnDie2);
     EXPECT_EQ(Game.SelectedDie, 2);
@@ -92,9 +93,9 @@ TEST_F(PointerTest, ClicksThatHitNothingChangeNothing) {
     const PixelRect frame = SlotFrame(0);
     const QPoint misses[] = {
         OnTableAwayFromDice,
-        {Game.DieX[0] + DieSize + 1, Game.DieY[0]},      // just right of die 0's hit area
-        {frame.left, (frame.top + frame.bottom) / 2},   // the slot frame's leftmost column
-        {(frame.left + frame.right) / 2, frame.top},    // its top row
+        {Game.DieX[0] + DieSize + 1, Game.DieY[0]},        // just right of die 0's hit area
+        {frame.left, (frame.top + frame.bottom) / 2},      // the slot frame's leftmost column
+        {(frame.left + frame.right) / 2, frame.top},       // its top row
         {frame.right + 1, (frame.top + frame.bottom) / 2}, // between two slots
     };
     for (const QPoint at : misses) {
@@ -122,7 +123,8 @@ TEST_F(PointerTest, ClickOnAnOccupiedSlotGivesItsDieBackAndDropsTheHighlight) {
     EXPECT_EQ(Game.SelectedDie, NoDie);
     EXPECT_EQ(Game.DieState[3], OnTable);
     EXPECT_EQ(Game.DieState[0], OnTable);
-    EXPECT_EQ(Game.AsideSlots, (std::array<std::int32_t, SlotCount>{1, EmptySlot, EmptySlot, EmptySlot, 4}));
+    EXPECT_EQ(Game.AsideSlots,
+              (std::array<std::int32_t, SlotCount>{1, EmptySlot, EmptySlot, EmptySlot, 4}));
 }
 
 TEST_F(PointerTest, DoubleClickOnADieMovesItToTheFirstEmptySlot) {
@@ -168,8 +170,8 @@ TEST_F(PointerTest, RightPressWorksAtTheLastMovePosition) {
     move(OnDie0);
     // A press reported at another place without a move before it, as some
     // platforms send: the last move decides.
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(OnDie2), QPointF(OnDie2),
-                      Qt::RightButton, Qt::RightButton, Qt::NoModifier);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(OnDie2), QPointF(OnDie2), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
     QApplication::sendEvent(&Client(), &press);
     EXPECT_EQ(Game.AsideSlots[0], 0);
     EXPECT_EQ(Game.DieState[2], OnTable);

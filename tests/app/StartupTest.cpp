@@ -43,7 +43,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DelayCase{"0", 0, false, "Zero"}, DelayCase{"0.5", 0, false, "Half"},
                     DelayCase{"", 0, false, "Empty"}, DelayCase{"abc", 0, false, "Letters"},
                     DelayCase{"1", 2, true, "One"}, DelayCase{"5", 2, true, "Five"},
-                    DelayCase{"-3", 2, true, "MinusThree"}, DelayCase{"2.5", 2, true, "TwoAndAHalf"}),
+                    DelayCase{"-3", 2, true, "MinusThree"},
+                    DelayCase{"2.5", 2, true, "TwoAndAHalf"}),
     [](const testing::TestParamInfo<DelayCase>& info) { return std::string(info.param.name); });
 
 using StartupTest = AppTest;
@@ -57,7 +58,8 @@ TEST_F(StartupTest, BringsGameStateToItsStartValuesAndSeedsFromTheClock) {
         EXPECT_EQ(Game.DieY[die], StartPlaces[die].y);
     }
     EXPECT_EQ(Game.Scores, (std::array<std::int32_t, SeatCount>{}));
-    EXPECT_EQ(Game.PlayerKind, (std::array<SeatKind, SeatCount>{NoPlayer, NoPlayer, NoPlayer, NoPlayer}));
+    EXPECT_EQ(Game.PlayerKind,
+              (std::array<SeatKind, SeatCount>{NoPlayer, NoPlayer, NoPlayer, NoPlayer}));
     const std::int32_t drawn = NextRandom();
     SeedRandom(StartSeconds);
     EXPECT_EQ(drawn, NextRandom());
