@@ -15,8 +15,8 @@
 #include "NewGameDialog.h"
 #include "Random.h"
 #include "SettingsFile.h"
-#include "StatistikDialog.h"
 #include "Statistics.h"
+#include "StatistikDialog.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -38,7 +38,6 @@ constexpr QRect Button2Area{500, 130, 120, 40};
 // The pause of a computer seat while "Show Computer" is ticked.
 constexpr std::int32_t ShownComputerDelay = 2;
 
-const QString CancelGameQuestion = "Do you want to cancel the current game ?";
 const QString ResetStatisticsQuestion = "Are you shure you want to reset the statistics ?";
 
 struct MenuItem {
@@ -54,15 +53,18 @@ struct Menu {
 };
 
 const std::vector<Menu> MainMenu1{
-    {"Game1", "&Game",
+    {"Game1",
+     "&Game",
      {{"New1", "&New", &TForm1::New1Click},
       {"N1", "-", nullptr},
       {"End1", "&End", &TForm1::End1Click}}},
-    {"Options1", "&Options",
+    {"Options1",
+     "&Options",
      {{"ShowComputer1", "&Show Computer", &TForm1::ShowComputer1Click},
       {"Statistics1", "Statistics", &TForm1::Statistics1Click},
       {"ResetStatistics1", "Reset Statistics", &TForm1::ResetStatistics1Click}}},
-    {"Help1", "&Help",
+    {"Help1",
+     "&Help",
      {{"Contents1", "&Contents", &TForm1::Contents1Click},
       {"N2", "-", nullptr},
       {"About1", "&About", &TForm1::About1Click}}},
@@ -93,7 +95,9 @@ TForm1::TForm1() {
 }
 
 // The hooks reach into this window; nothing may call them once it is gone.
-TForm1::~TForm1() { Hooks = EngineHooks{}; }
+TForm1::~TForm1() {
+    Hooks = EngineHooks{};
+}
 
 void TForm1::createButtons() {
     auto* throwDice = new QPushButton("Throw Dice", client);
@@ -159,13 +163,21 @@ void TForm1::FormCreate() {
     SeedRandom(static_cast<std::uint32_t>(CalendarSeconds()));
 }
 
-void TForm1::FormPaint(Canvas& canvas) { PaintBoard(canvas); }
+void TForm1::FormPaint(Canvas& canvas) {
+    PaintBoard(canvas);
+}
 
-void TForm1::FormMouseMove(int x, int y) { PointerMoved(x, y); }
+void TForm1::FormMouseMove(int x, int y) {
+    PointerMoved(x, y);
+}
 
-void TForm1::FormMouseDown(MouseButton button, int x, int y) { PointerPressed(button, x, y); }
+void TForm1::FormMouseDown(MouseButton button, int x, int y) {
+    PointerPressed(button, x, y);
+}
 
-void TForm1::FormDblClick() { PutAsideShortcut(); }
+void TForm1::FormDblClick() {
+    PutAsideShortcut();
+}
 
 bool TForm1::FormCloseQuery() {
     WriteSetting("Game", "Delay", std::to_string(Game.Delay));
@@ -182,25 +194,39 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
-void TForm1::Button1Click() { ThrowDice(); }
+void TForm1::Button1Click() {
+    ThrowDice();
+}
 
-void TForm1::Button2Click() { NextPlayer(); }
+void TForm1::Button2Click() {
+    NextPlayer();
+}
 
-void TForm1::New1Click() { NewGameCommand(this, *NewGameDialog); }
+void TForm1::New1Click() {
+    NewGameCommand(this, *NewGameDialog);
+}
 
-void TForm1::End1Click() { close(); }
+void TForm1::End1Click() {
+    close();
+}
 
 void TForm1::ShowComputer1Click() {
     Game.Delay = Game.Delay == ShownComputerDelay ? 0 : ShownComputerDelay;
     ShowComputer1->setChecked(Game.Delay == ShownComputerDelay);
 }
 
-void TForm1::Statistics1Click() { StatistikDialog->ShowLines(StatisticsLines()); }
+void TForm1::Statistics1Click() {
+    StatistikDialog->ShowLines(StatisticsLines());
+}
 
 void TForm1::ResetStatistics1Click() {
     if (AskYesNo(this, ResetStatisticsQuestion)) ResetStatistics();
 }
 
-void TForm1::Contents1Click() { help->ShowContents(); }
+void TForm1::Contents1Click() {
+    help->ShowContents();
+}
 
-void TForm1::About1Click() { InfoDialog->ShowInFront(); }
+void TForm1::About1Click() {
+    InfoDialog->ShowInFront();
+}
