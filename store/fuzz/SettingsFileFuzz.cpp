@@ -36,20 +36,18 @@ std::filesystem::path SettingsFile() {
     return ConfigHome() / "rollamo" / "rollamo.ini";
 }
 
+// scripts/fuzz hands over a folder that it removes afterwards; run by hand, the
+// target makes one of its own. Never the user's own settings.
 void MakeConfigHome() {
-    // tmpfs where there is one: every write syncs the file.
-    const std::filesystem::path base = std::filesystem::is_directory("/dev/shm")
-                                           ? "/dev/shm"
-                                           : std::filesystem::temp_directory_path();
-    std::string pattern = (base / "rollamo-fuzz-XXXXXX").string();
-    Require(mkdtemp(pattern.data()) != nullptr);
-    ConfigHome() = pattern;
+    const char* given = std::getenv("ROLLAMO_FUZZ_HOME");
+    std::string home = given != nullptr ? given : "";
+    if (home.empty()) {
+        home = (std::filesystem::temp_directory_path() / "rollamo-fuzz-XXXXXX").string();
+        Require(mkdtemp(home.data()) != nullptr);
+    }
+    ConfigHome() = home;
     std::filesystem::create_directories(ConfigHome() / "rollamo");
-    setenv("XDG_CONFIG_HOME", pattern.c_str(), 1);
-    std::atexit([] {
-        std::error_code ignored;
-        std::filesystem::remove_all(ConfigHome(), ignored);
-    });
+    setenv("XDG_CONFIG_HOME", home.c_str(), 1);
 }
 
 std::string ReadBack() {
