@@ -78,8 +78,8 @@ class Rollamo:
         self.env = env
         self.config = config
         self.shots = shots
-        self.process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL,
-                                        stderr=subprocess.DEVNULL)
+        # Its error output stays visible: sanitizer reports and Qt warnings.
+        self.process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL)
         self.window = self.xdotool("search", "--sync", "--onlyvisible", "--name", "^Rollamo$").split()[0]
         self.origin = self.client_origin()
         self.shot_number = 0
@@ -356,11 +356,22 @@ def play(args, work, shots):
         played += int(lost.group(1)) if lost else 0
         if played != 1:
             raise Failure(f"the statistics do not show one game:\n{settings}")
+        # No game runs now, so "Game > End" closes the window without a question.
+        app.xdotool("windowfocus", "--sync", app.window)
+        app.xdotool("key", "alt+g")
+        app.still_screen()
+        app.xdotool("key", "e")
+        try:
+            status = app.process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            raise Failure("Game > End did not close the program")
+        if status != 0:
+            raise Failure(f"the program ended with status {status}")
         print(f"game over after {game.turns} turns of the human; "
               f"{'won' if won else 'lost'}; winner message: {game.winner_shot}")
         print(settings.strip())
     finally:
-        if app:
+        if app and app.process.poll() is None:
             app.process.terminate()
             app.process.wait(timeout=10)
         xvfb.terminate()
