@@ -78,19 +78,18 @@ TNewGameDialog::TNewGameDialog(QWidget* owner)
     CancelBtn->setGeometry(CancelBtnArea);
     connect(CancelBtn, &QPushButton::clicked, this, &TNewGameDialog::CancelBtnClick);
 
-    std::array<QGroupBox*, SeatCount> groups{};
     for (int seat = 0; seat < SeatCount; ++seat) {
         const int rowOffset = RowPitch * seat;
         Edits[seat] = new QLineEdit(this);
         Edits[seat]->setObjectName(numbered("Edit", seat + 1));
         Edits[seat]->setGeometry(QRect({EditLeft, FirstEditTop + rowOffset}, EditSize));
 
-        groups[seat] = new QGroupBox(this);
-        groups[seat]->setObjectName(numbered("GroupBox", seat + 1));
-        groups[seat]->setGeometry(QRect({GroupLeft, FirstGroupTop + rowOffset}, GroupSize));
+        auto* group = new QGroupBox(this);
+        group->setObjectName(numbered("GroupBox", seat + 1));
+        group->setGeometry(QRect({GroupLeft, FirstGroupTop + rowOffset}, GroupSize));
         for (int kind = 0; kind < KindCount; ++kind) {
             // Buttons of one frame exclude each other, as they share a parent.
-            auto* button = new QRadioButton(groups[seat]);
+            auto* button = new QRadioButton(group);
             button->setObjectName(numbered("RadioButton", KindCount * seat + kind + 1));
             button->setGeometry(QRect({RadioLefts[kind], RadioTop}, RadioSize));
             RadioButtons[seat][kind] = button;
