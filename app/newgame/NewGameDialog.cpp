@@ -92,6 +92,11 @@ TNewGameDialog::TNewGameDialog(QWidget* owner)
             auto* button = new QRadioButton(group);
             button->setObjectName(numbered("RadioButton", KindCount * seat + kind + 1));
             button->setGeometry(QRect({RadioLefts[kind], RadioTop}, RadioSize));
+            // Tab stops at the chosen kind of each seat; the arrow keys move within the seat.
+            button->setFocusPolicy(Qt::ClickFocus);
+            connect(button, &QRadioButton::toggled, button, [button](bool checked) {
+                button->setFocusPolicy(checked ? Qt::StrongFocus : Qt::ClickFocus);
+            });
             RadioButtons[seat][kind] = button;
         }
     }

@@ -117,10 +117,37 @@ TEST(NewGameDialogTest, TabOrderRunsFromTheButtonsThroughTheFieldsToTheSeatKinds
     QStringList order;
     QWidget* widget = child(dialog, "OKBtn");
     do {
-        if (widget->focusPolicy() & Qt::TabFocus) order << widget->objectName();
+        if (expected.contains(widget->objectName())) order << widget->objectName();
         widget = widget->nextInFocusChain();
     } while (widget != child(dialog, "OKBtn") && order.size() <= expected.size());
     EXPECT_EQ(order, expected);
+}
+
+// As in a Windows dialog: Tab stops at the chosen kind of each seat only,
+// and the arrow keys choose among the kinds of one seat.
+TEST(NewGameDialogTest, TabVisitsTheChosenKindOfEachSeat) {
+    TNewGameDialog dialog(nullptr);
+    runModal(dialog, [&] {
+        QStringList visited;
+        for (int step = 0; step < 11; ++step) {
+            visited << QApplication::focusWidget()->objectName();
+            pressKey(Qt::Key_Tab);
+        }
+        EXPECT_EQ(visited,
+                  QStringList({"Edit1", "Edit2", "Edit3", "Edit4", "RadioButton1", "RadioButton5",
+                               "RadioButton9", "RadioButton12", "OKBtn", "CancelBtn", "Edit1"}));
+
+        for (int step = 0; step < 5; ++step)
+            pressKey(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), child(dialog, "RadioButton9"));
+        pressKey(Qt::Key_Left);
+        EXPECT_EQ(QApplication::focusWidget(), child(dialog, "RadioButton8"));
+        EXPECT_EQ(dialog.ChosenKind(2), Computer);
+        pressKey(Qt::Key_Tab);
+        pressKey(Qt::Key_Backtab);
+        EXPECT_EQ(QApplication::focusWidget(), child(dialog, "RadioButton8"));
+        dialog.CancelBtnClick();
+    });
 }
 
 TEST(NewGameDialogTest, StartsWithHumanCpuNoneNoneAndNoOk) {
