@@ -367,8 +367,9 @@ def play(args, work, shots):
             raise Failure("Game > End did not close the program")
         if status != 0:
             raise Failure(f"the program ended with status {status}")
-        print(f"game over after {game.turns} turns of the human; "
-              f"{'won' if won else 'lost'}; winner message: {game.winner_shot}")
+        print(f"game over after {game.turns} turns of the human, who {'won' if won else 'lost'}")
+        if args.shots:
+            print(f"winner message: {game.winner_shot}")
         print(settings.strip())
     finally:
         if app and app.process.poll() is None:
