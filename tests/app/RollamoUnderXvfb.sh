@@ -30,6 +30,8 @@ trap cleanup EXIT
 
 fail() {
   echo "FAILED: $*"
+  echo "program output:"
+  cat "$work/rollamo.log" 2>/dev/null
   exit 1
 }
 
@@ -46,11 +48,11 @@ export DISPLAY=":$number"
 export XDG_CONFIG_HOME="$work/config"
 unset QT_QPA_PLATFORM
 
-timeout 90 "$program" >"$work/rollamo.log" 2>&1 &
+timeout 150 "$program" >"$work/rollamo.log" 2>&1 &
 app_pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Rollamo$' | head -n 1)
-[ -n "$window" ] || fail "no window titled Rollamo: $(cat "$work/rollamo.log")"
+[ -n "$window" ] || fail "no window titled Rollamo"
 sleep 1 # let the first paint reach the server
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -97,8 +99,9 @@ xdotool windowfocus --sync "$window"
 xdotool key alt+g
 sleep 0.3
 xdotool key n
-timeout 10 xdotool search --sync --onlyvisible --name '^New Game Setup$' >/dev/null ||
-  fail "no setup dialog"
+dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^New Game Setup$' | head -n 1)
+[ -n "$dialog" ] || fail "no setup dialog"
+xdotool windowfocus --sync "$dialog"
 xdotool key Return
 sleep 1
 
@@ -122,25 +125,30 @@ for _ in $(seq 40); do
 done
 [ -n "$seen" ] || fail "the computer's throw never showed during its turn"
 
-for _ in $(seq 120); do
+# A computer turn that throws again and again takes a while.
+for _ in $(seq 240); do
   sleep 0.25
   import -window root "$work/shot.png"
   on_turn 0 && break
 done
 on_turn 0 || fail "the computer's turn did not end"
 
-# During a game, End asks first; Enter answers Yes.
+# During a game, End asks first; Enter answers Yes. Enter reaches the main
+# window harmlessly until the question is up, so keep pressing it.
 xdotool windowfocus --sync "$window"
 xdotool key alt+g
 sleep 0.5
 xdotool key e
-sleep 1
-xdotool key Return
+for _ in $(seq 40); do
+  sleep 0.5
+  xdotool search --onlyvisible --name '^Rollamo$' >/dev/null || break
+  xdotool key Return
+done
 
 wait "$app_pid"
 status=$?
 app_pid=
-[ "$status" = 0 ] || fail "exit code $status: $(cat "$work/rollamo.log")"
+[ "$status" = 0 ] || fail "exit code $status"
 
 ini="$XDG_CONFIG_HOME/rollamo/rollamo.ini"
 grep -q '^Delay=2\r\?$' "$ini" 2>/dev/null || fail "no Delay=2 in $ini"
