@@ -8,7 +8,7 @@
 // Every use reads or writes one key; failures are silent.
 
 // The stored value, or defaultValue when the file, section or key is missing;
-// either way at most capacity - 1 characters.
+// either way at most capacity - 1 bytes, never splitting a UTF-8 character.
 std::string ReadSetting(std::string_view section, std::string_view key,
                         std::string_view defaultValue, int capacity);
 

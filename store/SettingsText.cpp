@@ -96,12 +96,9 @@ std::string OneLineText(std::string_view text) {
 
 std::string CutToCapacity(std::string_view text, int capacity) {
     if (capacity <= 0) return {};
-    const auto characters = static_cast<std::size_t>(capacity) - 1;
-    std::size_t taken = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (IsContinuation(static_cast<unsigned char>(text[at]))) continue;
-        if (taken == characters) return std::string(text.substr(0, at));
-        ++taken;
-    }
-    return std::string(text);
+    std::size_t cut = static_cast<std::size_t>(capacity) - 1;
+    if (text.size() <= cut) return std::string(text);
+    while (cut > 0 && IsContinuation(static_cast<unsigned char>(text[cut])))
+        --cut;
+    return std::string(text.substr(0, cut));
 }

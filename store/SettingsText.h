@@ -13,8 +13,7 @@ std::string ToUtf8(std::string_view text);
 // blank, so a stored value stays on its one line.
 std::string OneLineText(std::string_view text);
 
-// At most capacity - 1 characters of UTF-8 text: a name of non-ASCII letters
-// comes back as long as one of ASCII letters.
+// At most capacity - 1 bytes of UTF-8 text, cut before a whole character.
 std::string CutToCapacity(std::string_view text, int capacity);
 
 bool IsValidUtf8(std::string_view text);

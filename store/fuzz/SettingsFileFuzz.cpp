@@ -55,13 +55,6 @@ std::string ReadBack() {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// Characters of UTF-8 text: the bytes that do not continue a character.
-std::size_t CharacterCount(std::string_view text) {
-    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-    }));
-}
-
 char AsciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -117,7 +110,7 @@ void CheckText(std::string_view value, int capacity) {
     Require(IsValidUtf8(utf8));
     const std::string cut = CutToCapacity(utf8, capacity);
     Require(IsValidUtf8(cut));
-    Require(CharacterCount(cut) < static_cast<std::size_t>(std::max(capacity, 1)));
+    Require(cut.size() < static_cast<std::size_t>(std::max(capacity, 1)));
     Require(utf8.starts_with(cut));
     const std::string line = OneLineText(value);
     Require(IsValidUtf8(line));
@@ -147,7 +140,7 @@ void CheckSettingsFile(const std::string& content, const std::string& section,
     }
     const std::string read = ReadSetting(section, key, value, capacity);
     Require(IsValidUtf8(read));
-    Require(CharacterCount(read) < static_cast<std::size_t>(std::max(capacity, 1)));
+    Require(read.size() < static_cast<std::size_t>(std::max(capacity, 1)));
     ReadSettingNumber(section, key, value, capacity);
 
     WriteSetting(section, key, value);

@@ -21,7 +21,7 @@ struct CutCase {
 
 class CapacityTest : public SettingsFileTest, public testing::WithParamInterface<CutCase> {};
 
-TEST_P(CapacityTest, ReadsAtMostCapacityLessOneCharacters) {
+TEST_P(CapacityTest, ReadsAtMostCapacityLessOneBytes) {
     WriteSetting("Game", "Player1", GetParam().stored);
     EXPECT_EQ(ReadSetting("Game", "Player1", "", GetParam().capacity), GetParam().expected);
 }
@@ -34,13 +34,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CutCase{Letters49.substr(0, 29), 30, Letters49.substr(0, 29)},
                     CutCase{Letters49.substr(0, 30), 30, Letters49.substr(0, 29)},
                     CutCase{Letters49, 30, Letters49.substr(0, 29)},
-                    // Characters count, not the bytes they take in the file.
-                    CutCase{Letters49.substr(0, 28) + Umlaut, 30, Letters49.substr(0, 28) + Umlaut},
-                    CutCase{Letters49.substr(0, 28) + Umlaut + "x", 30,
-                            Letters49.substr(0, 28) + Umlaut},
-                    CutCase{Umlaut + Letters49, 30, Umlaut + Letters49.substr(0, 28)},
-                    CutCase{"\xE2\x82\xAC\xE2\x82\xAC", 6, "\xE2\x82\xAC\xE2\x82\xAC"}, // €€
-                    CutCase{"\xE2\x82\xAC\xE2\x82\xAC\xE2\x82\xAC", 3, "\xE2\x82\xAC\xE2\x82\xAC"},
+                    // 28 letters and a two-byte character: the character does not fit.
+                    CutCase{Letters49.substr(0, 28) + Umlaut, 30, Letters49.substr(0, 28)},
+                    CutCase{Letters49.substr(0, 27) + Umlaut, 30, Letters49.substr(0, 27) + Umlaut},
+                    CutCase{"\xE2\x82\xAC\xE2\x82\xAC", 6, "\xE2\x82\xAC"}, // €€
                     CutCase{"Anna", 1, ""}, CutCase{"Anna", 0, ""}, CutCase{"Anna", -5, ""}));
 
 TEST_F(SettingsFileTest, DefaultIsCutLikeAStoredValue) {
