@@ -97,6 +97,34 @@ TEST_F(StatisticsTest, TieOfWinningScoresWithHumanSeatFirstIsAnOrdinaryWin) {
                                    {"MinWin Points", 10200}}));
 }
 
+TEST_F(StatisticsTest, TenThousandIsAWinningScoreAndNotALostOne) {
+    struct Case {
+        const char* what;
+        std::array<SeatKind, SeatCount> kinds;
+        std::array<std::int32_t, SeatCount> scores;
+        int winner;
+        Values expected;
+    };
+    const Case cases[] = {
+        {"human wins on exactly 10000", {Human, Computer, NoPlayer, NoPlayer}, {10000, 9999, 0, 0},
+         0,
+         StartWith({{"Least Turns", 6},
+                    {"Most Turns", 6},
+                    {"Single Won", 1},
+                    {"MaxWin Points", 10000},
+                    {"MinWin Points", 10000}})},
+        {"computer wins on exactly 10000", {Human, Computer, NoPlayer, NoPlayer},
+         {10050, 10000, 0, 0}, 1, StartWith({{"Single Lost", 1}})},
+        {"both on exactly 10000, computer first", {Computer, Human, NoPlayer, NoPlayer},
+         {10000, 10000, 0, 0}, 0, StartWith({{"Single Won", 1}})},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(home.File());
+        Finish(c.kinds, c.scores, 6, c.winner);
+        EXPECT_EQ(Stored(), c.expected) << c.what;
+    }
+}
+
 TEST_F(StatisticsTest, GamesThatAreNotSinglePlayerLeaveTheSingleCounts) {
     Finish({Human, Human, NoPlayer, NoPlayer}, {10050, 6000, 0, 0}, 11, 0);
     EXPECT_EQ(Stored(), StartWith({{"MaxWin Points", 10050},
