@@ -85,14 +85,14 @@ TEST_F(DrawingTest, ScatterErasesTheOldPlacesAtOnce) {
     EXPECT_EQ(onScreen().pixel(oldPip), Green);
 }
 
-TEST_F(DrawingTest, RepaintAskedForStillRunsAfterImmediateDrawing) {
+TEST_F(DrawingTest, RepaintShowsTheWholeBoardBeforeTheHookReturns) {
     throwDice();
     Hooks.RepaintBoard();
-    Hooks.DrawDiceTable();
-    ASSERT_NE(Client().BackBuffer(), paintedBoard()) << "no score board yet";
+    // No event has been handled since, as when a computer seat starts the game:
+    // the new score board and table must already be on the screen.
     const QRect belowButtons(0, 180, 632, 434 - 180);
-    EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return onScreen().copy(belowButtons) == paintedBoard().copy(belowButtons); }));
+    EXPECT_EQ(onScreen().copy(belowButtons), paintedBoard().copy(belowButtons));
+    EXPECT_EQ(Client().BackBuffer(), paintedBoard());
 }
 
 TEST_F(DrawingTest, PlatformPaintRedrawsFromGameState) {
