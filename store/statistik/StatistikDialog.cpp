@@ -17,15 +17,6 @@ constexpr int FirstEditTop = 24;
 constexpr int EditSpacing = 32;
 constexpr QSize EditSize{273, 21};
 constexpr QRect OKBtnRect{116, 296, 75, 25};
-// Stands in for MS Sans Serif 8 pt at 96 dpi, which Linux does not have.
-constexpr int FontPixelSize = 11;
-
-QFont DialogFont() {
-    QFont font(QStringLiteral("Sans Serif"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(FontPixelSize);
-    return font;
-}
 
 QLineEdit* MakeEdit(QWidget* parent, int index) {
     auto* edit = new QLineEdit(parent);
@@ -44,7 +35,6 @@ TStatistikDialog::TStatistikDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint) {
     setWindowTitle(QStringLiteral("Single Player Statistics"));
-    setFont(DialogFont());
     setFixedSize(ClientSize);
     setModal(false);
 

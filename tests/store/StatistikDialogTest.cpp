@@ -49,7 +49,8 @@ TEST_F(StatistikDialogTest, ControlsStandWhereTheFormPutsThem) {
         EXPECT_EQ(edit->geometry(), QRect(16, 24 + 32 * k, 273, 21)) << k;
         EXPECT_TRUE(edit->isReadOnly()) << k;
         EXPECT_EQ(edit->palette().color(QPalette::Base), menuColour) << k;
-        EXPECT_EQ(edit->font().pixelSize(), 11) << k;
+        // The program's controls font, as in its other windows.
+        EXPECT_EQ(edit->font(), QApplication::font()) << k;
     }
 
     ASSERT_NE(OKBtn(), nullptr);
