@@ -3,13 +3,17 @@
 #include <QMessageBox>
 
 namespace {
+// Qt puts the application's name in the title bar of a window whose title is
+// empty; a lone blank keeps the caption empty to the eye.
+const QString EmptyCaption = QStringLiteral(" ");
+
 void warningBox(QWidget* owner, const QString& text) {
-    QMessageBox box(QMessageBox::Warning, QString(), text, QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Warning, EmptyCaption, text, QMessageBox::Ok, owner);
     box.exec();
 }
 
 bool yesNoBox(QWidget* owner, const QString& text) {
-    QMessageBox box(QMessageBox::Question, QString(), text, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(QMessageBox::Question, EmptyCaption, text, QMessageBox::Yes | QMessageBox::No,
                     owner);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;

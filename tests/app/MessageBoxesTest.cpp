@@ -9,6 +9,11 @@
 #include <gtest/gtest.h>
 
 namespace {
+// An empty title would show as the application's name; the caption must show nothing.
+bool showsNoCaption(const QString& caption) {
+    return !caption.isEmpty() && caption.trimmed().isEmpty();
+}
+
 struct SeenBox {
     bool found = false;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
@@ -70,7 +75,7 @@ TEST_F(MessageBoxesTest, WarningHasTheTextAnOkButtonAndTheWarningIcon) {
     ASSERT_TRUE(seen.found);
     EXPECT_EQ(seen.icon, QMessageBox::Warning);
     EXPECT_EQ(seen.text, "Careful !");
-    EXPECT_TRUE(seen.caption.isEmpty());
+    EXPECT_TRUE(showsNoCaption(seen.caption));
     EXPECT_EQ(seen.buttons, QMessageBox::Ok);
     EXPECT_EQ(seen.parent, &owner);
     EXPECT_TRUE(seen.modal);
@@ -85,7 +90,7 @@ TEST_F(MessageBoxesTest, QuestionAsksYesOrNoWithTheQuestionIcon) {
         EXPECT_EQ(said, answer);
         EXPECT_EQ(seen.icon, QMessageBox::Question);
         EXPECT_EQ(seen.text, "Sure ?");
-        EXPECT_TRUE(seen.caption.isEmpty());
+        EXPECT_TRUE(showsNoCaption(seen.caption));
         EXPECT_EQ(seen.buttons, QMessageBox::Yes | QMessageBox::No);
         EXPECT_EQ(seen.parent, &owner);
     }
