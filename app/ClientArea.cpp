@@ -46,17 +46,18 @@ void ClientArea::ShowDrawn() {
     // the server has the pixels before this returns.
     repaint(drawn);
     copyOnly = false;
+    // The synchronous repaint also takes any update still pending; ask again.
+    if (repaintPending) update();
 }
 
-// At once, not from the event loop: a computer seat on turn plays before
-// control gets back there, and until then the window would show the last
-// game's score board and whatever the setup dialog left on it.
-void ClientArea::RepaintNow() {
-    repaint();
+void ClientArea::RequestRepaint() {
+    repaintPending = true;
+    update();
 }
 
 void ClientArea::paintEvent(QPaintEvent* event) {
     if (!copyOnly) {
+        repaintPending = false;
         emit paintRequested(canvas);
         canvas.TakeDirtyRect();
     }

@@ -9,8 +9,8 @@
 // The main window's client area. The board is drawn into a back buffer of the
 // original window's size; the screen shows a copy of it, green beyond.
 //
-// Two ways reach the screen. A paint event from the platform (expose), or
-// RepaintNow, asks for the whole board to be drawn afresh (paintRequested),
+// Two ways reach the screen. A paint event from the platform (expose, or
+// RequestRepaint) asks for the whole board to be drawn afresh (paintRequested),
 // then copies. Drawing done while a command runs is copied at once by
 // ShowDrawn, whose paint event only copies: a computer turn draws and then
 // waits without returning to the event loop.
@@ -27,8 +27,8 @@ class ClientArea final : public QWidget {
     // before returning.
     void ShowDrawn();
 
-    // Paints the whole board afresh and puts it on the screen before returning.
-    void RepaintNow();
+    // Has the whole board painted afresh once control is back in the event loop.
+    void RequestRepaint();
 
   signals:
     void paintRequested(Canvas& canvas);
@@ -47,4 +47,6 @@ class ClientArea final : public QWidget {
     QImageCanvas canvas;
     // Set while ShowDrawn repaints: that paint event must not redraw the board.
     bool copyOnly = false;
+    // A full repaint was asked for and has not run yet.
+    bool repaintPending = false;
 };

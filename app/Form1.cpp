@@ -141,7 +141,7 @@ void TForm1::installHooks() {
         ScatterDice(&client->BoardCanvas());
         client->ShowDrawn();
     };
-    Hooks.RepaintBoard = [this] { client->RepaintNow(); };
+    Hooks.RepaintBoard = [this] { client->RequestRepaint(); };
     Hooks.ShowWarning = [this](const std::string& text) {
         ShowWarningBox(this, QString::fromStdString(text));
     };

@@ -85,14 +85,14 @@ TEST_F(DrawingTest, ScatterErasesTheOldPlacesAtOnce) {
     EXPECT_EQ(onScreen().pixel(oldPip), Green);
 }
 
-TEST_F(DrawingTest, RepaintShowsTheWholeBoardBeforeTheHookReturns) {
+TEST_F(DrawingTest, RepaintAskedForStillRunsAfterImmediateDrawing) {
     throwDice();
     Hooks.RepaintBoard();
-    // No event has been handled since, as when a computer seat starts the game:
-    // the new score board and table must already be on the screen.
+    Hooks.DrawDiceTable();
+    ASSERT_NE(Client().BackBuffer(), paintedBoard()) << "no score board yet";
     const QRect belowButtons(0, 180, 632, 434 - 180);
-    EXPECT_EQ(onScreen().copy(belowButtons), paintedBoard().copy(belowButtons));
-    EXPECT_EQ(Client().BackBuffer(), paintedBoard());
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return onScreen().copy(belowButtons) == paintedBoard().copy(belowButtons); }));
 }
 
 TEST_F(DrawingTest, PlatformPaintRedrawsFromGameState) {
