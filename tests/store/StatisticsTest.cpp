@@ -1,6 +1,7 @@
 #include "Statistics.h"
 #include "GameState.h"
 #include "SettingsFile.h"
+#include "FirstRunLines.h"
 #include "TempConfigHome.h"
 
 #include <gtest/gtest.h>
@@ -16,17 +17,6 @@ using Values = std::map<std::string, int>;
 const Values StartValues = {
     {"Single Won", 0},    {"Single Lost", 0},   {"Least Turns", 0},       {"Most Turns", 0},
     {"MaxWin Points", 0}, {"MinWin Points", 0}, {"MinLost Points", 9999}, {"MaxLost Points", 0},
-};
-
-const std::array<std::string, 8> NoValueLines = {
-    "Games won: 0",
-    "Games lost: 0",
-    "Most points to win: ---",
-    "Least points to win: ---",
-    "Least points: ---",
-    "Most points lost with: ---",
-    "Least turns to win: ---",
-    "Most turns to win: ---",
 };
 
 class StatisticsTest : public testing::Test {

@@ -1,6 +1,7 @@
 #include "StatistikDialog.h"
 #include "SettingsFile.h"
 #include "Statistics.h"
+#include "FirstRunLines.h"
 #include "TempConfigHome.h"
 
 #include <QApplication>
@@ -95,17 +96,7 @@ TEST_F(StatistikDialogTest, HiddenUntilShownThenModelessAndCentred) {
 
 TEST_F(StatistikDialogTest, FirstRunShowsCountsAndDashes) {
     dialog.ShowLines(StatisticsLines());
-    const std::array<std::string, 8> expected = {
-        "Games won: 0",
-        "Games lost: 0",
-        "Most points to win: ---",
-        "Least points to win: ---",
-        "Least points: ---",
-        "Most points lost with: ---",
-        "Least turns to win: ---",
-        "Most turns to win: ---",
-    };
-    EXPECT_EQ(Texts(), expected);
+    EXPECT_EQ(Texts(), NoValueLines);
 }
 
 TEST_F(StatistikDialogTest, OKHidesAndSoDoesEnter) {
