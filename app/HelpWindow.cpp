@@ -1,12 +1,17 @@
 #include "HelpWindow.h"
 
+#include <QScreen>
+#include <QTextDocument>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace {
 const QUrl ContentsPage("qrc:/help/index.html");
 constexpr QSize WindowSize{600, 560};
 // Running text wants a larger face than the controls.
 constexpr int TextPixels = 14;
+constexpr int PageMargin = 12;
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner) {
@@ -17,10 +22,24 @@ HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner) {
     QFont text = font();
     text.setPixelSize(TextPixels);
     setFont(text);
+    document()->setDocumentMargin(PageMargin);
+}
+
+// First to the right of the game, as far as the screen allows; later where the
+// player left it.
+void HelpWindow::placeBesideOwner() {
+    const QWidget* owner = parentWidget();
+    const QRect screen = owner->screen()->availableGeometry();
+    const QRect game = owner->frameGeometry();
+    const int x = std::max(screen.left(), std::min(game.right() + 1, screen.right() + 1 - width()));
+    const int y = std::max(screen.top(), std::min(game.top(), screen.bottom() + 1 - height()));
+    move(x, y);
+    placed = true;
 }
 
 void HelpWindow::ShowContents() {
     setSource(ContentsPage);
+    if (!placed) placeBesideOwner();
     show();
     raise();
     activateWindow();

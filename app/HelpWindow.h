@@ -12,4 +12,9 @@ class HelpWindow final : public QTextBrowser {
 
     // Opens the help at its contents page and brings it to the front.
     void ShowContents();
+
+  private:
+    void placeBesideOwner();
+
+    bool placed = false;
 };
