@@ -7,11 +7,26 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QtMath>
 
 #include <optional>
 
 namespace {
 const QColor Background(TableGreen.red, TableGreen.green, TableGreen.blue);
+
+QImage boardBuffer(qreal pixelRatio) {
+    const QSize size(WholeBoard.right + 1, WholeBoard.bottom + 1);
+    QImage buffer(size * pixelRatio, QImage::Format_RGB32);
+    buffer.setDevicePixelRatio(pixelRatio);
+    buffer.fill(Background);
+    return buffer;
+}
+
+// The board pixel under a pointer position. At a pixel ratio above 1 the
+// position has fractions; a board pixel covers all of them, as at ratio 1.
+QPoint boardPixel(const QPointF& position) {
+    return {qFloor(position.x()), qFloor(position.y())};
+}
 
 std::optional<MouseButton> boardButton(Qt::MouseButton button) {
     switch (button) {
@@ -28,9 +43,7 @@ std::optional<MouseButton> boardButton(Qt::MouseButton button) {
 } // namespace
 
 ClientArea::ClientArea(QWidget* parent)
-    : QWidget(parent), buffer(WholeBoard.right + 1, WholeBoard.bottom + 1, QImage::Format_RGB32),
-      canvas(buffer) {
-    buffer.fill(Background);
+    : QWidget(parent), buffer(boardBuffer(devicePixelRatioF())), canvas(buffer) {
     setMouseTracking(true);
     // Right presses are game moves, never a context menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -55,7 +68,19 @@ void ClientArea::RequestRepaint() {
     update();
 }
 
+bool ClientArea::followPixelRatio() {
+    if (buffer.devicePixelRatio() == devicePixelRatioF()) return false;
+    buffer = boardBuffer(devicePixelRatioF());
+    canvas.TakeDirtyRect();
+    return true;
+}
+
 void ClientArea::paintEvent(QPaintEvent* event) {
+    // On another screen the whole board is drawn afresh at its resolution.
+    if (followPixelRatio()) {
+        update();
+        copyOnly = false;
+    }
     if (!copyOnly) {
         repaintPending = false;
         emit paintRequested(canvas);
@@ -63,19 +88,21 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     }
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.drawImage(area.topLeft(), buffer, area);
-    for (const QRect& beyond : QRegion(area).subtracted(QRegion(buffer.rect())))
+    // Drawn whole; the painter clips it to the area.
+    painter.drawImage(QPoint(0, 0), buffer);
+    const QRect board(QPoint(0, 0), buffer.deviceIndependentSize().toSize());
+    for (const QRect& beyond : QRegion(area).subtracted(QRegion(board)))
         painter.fillRect(beyond, Background);
 }
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = boardPixel(event->position());
     emit mouseMoved(at.x(), at.y());
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
     const auto button = boardButton(event->button());
-    const QPoint at = event->position().toPoint();
+    const QPoint at = boardPixel(event->position());
     if (button) emit mouseDown(*button, at.x(), at.y());
 }
 

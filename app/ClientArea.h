@@ -7,7 +7,9 @@
 #include <QWidget>
 
 // The main window's client area. The board is drawn into a back buffer of the
-// original window's size; the screen shows a copy of it, green beyond.
+// original window's size; the screen shows a copy of it, green beyond. The
+// buffer has the window's device pixel ratio, so that a HiDPI screen shows
+// it at its own resolution.
 //
 // Two ways reach the screen. A paint event from the platform (expose, or
 // RequestRepaint) asks for the whole board to be drawn afresh (paintRequested),
@@ -43,6 +45,9 @@ class ClientArea final : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    // Gives the buffer the window's device pixel ratio; true when it had another.
+    bool followPixelRatio();
+
     QImage buffer;
     QImageCanvas canvas;
     // Set while ShowDrawn repaints: that paint event must not redraw the board.
