@@ -1,7 +1,7 @@
 #include "ClientArea.h"
 
 #include "BoardColours.h"
-#include "TableGeometry.h"
+#include "KeyFocus.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -10,6 +10,7 @@
 #include <QtMath>
 
 #include <optional>
+#include <utility>
 
 namespace {
 const QColor Background(TableGreen.red, TableGreen.green, TableGreen.blue);
@@ -20,6 +21,14 @@ QImage boardBuffer(qreal pixelRatio) {
     buffer.setDevicePixelRatio(pixelRatio);
     buffer.fill(Background);
     return buffer;
+}
+
+QRect toQRect(const PixelRect& area) {
+    return QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom));
+}
+
+QRegion regionOf(const std::optional<PixelRect>& area) {
+    return area ? QRegion(toQRect(*area)) : QRegion();
 }
 
 // The board pixel under a pointer position. At a pixel ratio above 1 the
@@ -52,7 +61,7 @@ ClientArea::ClientArea(QWidget* parent)
 }
 
 void ClientArea::ShowDrawn() {
-    const QRect drawn = canvas.TakeDirtyRect();
+    const QRegion drawn = QRegion(canvas.TakeDirtyRect()) + focusMarkMoved();
     if (drawn.isEmpty() || !isVisible()) return;
     copyOnly = true;
     // Synchronous; Qt's X11 backing store also flushes its connection, so
@@ -66,6 +75,34 @@ void ClientArea::ShowDrawn() {
 void ClientArea::RequestRepaint() {
     repaintPending = true;
     update();
+}
+
+void ClientArea::SetFocusMark(std::function<std::optional<PixelRect>()> where) {
+    focusMark = std::move(where);
+    UpdateFocusMark();
+}
+
+void ClientArea::UpdateFocusMark() {
+    update(focusMarkMoved());
+}
+
+QRegion ClientArea::focusMarkMoved() {
+    const std::optional<PixelRect> now = focusMark ? focusMark() : std::nullopt;
+    if (now == shownFocusMark) return {};
+    QRegion moved = regionOf(shownFocusMark) + regionOf(now);
+    shownFocusMark = now;
+    return moved;
+}
+
+void ClientArea::drawFocusMark(QPainter& painter) const {
+    if (!shownFocusMark) return;
+    const QRect ring = toQRect(*shownFocusMark);
+    const QColor colour(FocusMarkColour.red, FocusMarkColour.green, FocusMarkColour.blue);
+    const int w = FocusMarkWidth;
+    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), w), colour);
+    painter.fillRect(QRect(ring.left(), ring.bottom() - w + 1, ring.width(), w), colour);
+    painter.fillRect(QRect(ring.left(), ring.top(), w, ring.height()), colour);
+    painter.fillRect(QRect(ring.right() - w + 1, ring.top(), w, ring.height()), colour);
 }
 
 bool ClientArea::followPixelRatio() {
@@ -85,6 +122,8 @@ void ClientArea::paintEvent(QPaintEvent* event) {
         repaintPending = false;
         emit paintRequested(canvas);
         canvas.TakeDirtyRect();
+        // A state drawn afresh may have moved the ring; the next paint shows it.
+        update(focusMarkMoved());
     }
     QPainter painter(this);
     const QRect area = event->rect();
@@ -93,6 +132,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
     const QRect board(QPoint(0, 0), buffer.deviceIndependentSize().toSize());
     for (const QRect& beyond : QRegion(area).subtracted(QRegion(board)))
         painter.fillRect(beyond, Background);
+    drawFocusMark(painter);
 }
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event) {

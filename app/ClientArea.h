@@ -2,9 +2,16 @@
 
 #include "PointerInput.h"
 #include "QImageCanvas.h"
+#include "TableGeometry.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
+
+class QPainter;
+
+#include <functional>
+#include <optional>
 
 // The main window's client area. The board is drawn into a back buffer of the
 // original window's size; the screen shows a copy of it, green beyond. The
@@ -32,6 +39,12 @@ class ClientArea final : public QWidget {
     // Has the whole board painted afresh once control is back in the event loop.
     void RequestRepaint();
 
+    // The ring of the keyboard focus lies where `where` says, if anywhere. It
+    // is drawn over the board on the screen, never into the buffer, and
+    // follows every drawing; UpdateFocusMark shows a move made otherwise.
+    void SetFocusMark(std::function<std::optional<PixelRect>()> where);
+    void UpdateFocusMark();
+
   signals:
     void paintRequested(Canvas& canvas);
     void mouseMoved(int x, int y);
@@ -47,6 +60,9 @@ class ClientArea final : public QWidget {
   private:
     // Gives the buffer the window's device pixel ratio; true when it had another.
     bool followPixelRatio();
+    // Where the ring was and is now, when it has moved.
+    QRegion focusMarkMoved();
+    void drawFocusMark(QPainter& painter) const;
 
     QImage buffer;
     QImageCanvas canvas;
@@ -54,4 +70,6 @@ class ClientArea final : public QWidget {
     bool copyOnly = false;
     // A full repaint was asked for and has not run yet.
     bool repaintPending = false;
+    std::function<std::optional<PixelRect>()> focusMark;
+    std::optional<PixelRect> shownFocusMark;
 };

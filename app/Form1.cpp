@@ -1,5 +1,6 @@
 #include "Form1.h"
 
+#include "BoardKeys.h"
 #include "BoardPainting.h"
 #include "ClientArea.h"
 #include "Clock.h"
@@ -79,6 +80,7 @@ TForm1::TForm1() {
     setCentralWidget(client);
     createButtons();
     createMenu();
+    new BoardKeys(*this, *client);
     connect(client, &ClientArea::paintRequested, this, &TForm1::FormPaint);
     connect(client, &ClientArea::mouseMoved, this, &TForm1::FormMouseMove);
     connect(client, &ClientArea::mouseDown, this, &TForm1::FormMouseDown);

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Canvas.h"
 #include "TableGeometry.h"
 
 #include <cstddef>
@@ -25,6 +26,8 @@ std::vector<FocusTarget> FocusOrder();
 // frame: FocusMarkWidth pixels wide, FocusMarkGap pixels away.
 constexpr int FocusMarkWidth = 2;
 constexpr int FocusMarkGap = 2;
+// A colour the board has nowhere else.
+constexpr Rgb FocusMarkColour{255, 255, 0};
 PixelRect FocusMarkArea(const FocusTarget& target);
 
 // The keyboard focus of the board. It stays on its target while that can be
