@@ -51,9 +51,13 @@ BoardKeys::BoardKeys(TForm1& form, ClientArea& board) : QObject(&board), board(b
     addWindowKeys(form);
 }
 
-std::optional<FocusTarget> BoardKeys::Marked() {
-    if (!shown || !board.hasFocus()) return std::nullopt;
+std::optional<FocusTarget> BoardKeys::Focused() {
+    if (!board.hasFocus()) return std::nullopt;
     return focus.Current();
+}
+
+std::optional<FocusTarget> BoardKeys::Marked() {
+    return shown ? Focused() : std::nullopt;
 }
 
 void BoardKeys::addWindowKeys(TForm1& form) {

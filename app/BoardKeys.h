@@ -26,6 +26,8 @@ class BoardKeys final : public QObject {
   public:
     BoardKeys(TForm1& form, ClientArea& board);
 
+    // The target the keys act on while the board has the focus.
+    std::optional<FocusTarget> Focused();
     // The target the ring is on, if it shows.
     std::optional<FocusTarget> Marked();
 

@@ -70,6 +70,7 @@ void ClientArea::ShowDrawn() {
     copyOnly = false;
     // The synchronous repaint also takes any update still pending; ask again.
     if (repaintPending) update();
+    emit boardDrawn();
 }
 
 void ClientArea::RequestRepaint() {
@@ -124,6 +125,7 @@ void ClientArea::paintEvent(QPaintEvent* event) {
         canvas.TakeDirtyRect();
         // A state drawn afresh may have moved the ring; the next paint shows it.
         update(focusMarkMoved());
+        emit boardDrawn();
     }
     QPainter painter(this);
     const QRect area = event->rect();

@@ -50,6 +50,8 @@ class ClientArea final : public QWidget {
     void mouseMoved(int x, int y);
     void mouseDown(MouseButton button, int x, int y);
     void doubleClicked();
+    // Something was drawn on the board and is on the screen.
+    void boardDrawn();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
