@@ -49,10 +49,7 @@ PixelRect FocusMarkArea(const FocusTarget& target) {
 }
 
 FocusTarget KeyFocus::Current() {
-    const std::vector<FocusTarget> order = FocusOrder();
-    const auto found = std::ranges::find(order, target);
-    moveTo(found != order.end() ? static_cast<std::size_t>(found - order.begin()) : position,
-           order);
+    follow();
     return target;
 }
 
@@ -66,14 +63,12 @@ void KeyFocus::Last() {
 }
 
 void KeyFocus::Cycle(bool forward) {
-    Current();
-    const std::vector<FocusTarget> order = FocusOrder();
+    const std::vector<FocusTarget> order = follow();
     moveTo((position + (forward ? 1 : order.size() - 1)) % order.size(), order);
 }
 
 bool KeyFocus::Step(bool forward) {
-    Current();
-    const std::vector<FocusTarget> order = FocusOrder();
+    const std::vector<FocusTarget> order = follow();
     if (forward ? position + 1 >= order.size() : position == 0) return false;
     moveTo(forward ? position + 1 : position - 1, order);
     return true;
@@ -85,19 +80,28 @@ void KeyFocus::SetSlot(int slot) {
 }
 
 void KeyFocus::Click() {
+    act(ClickTableDie);
+}
+
+void KeyFocus::DoubleClick() {
+    act(PutDieAside);
+}
+
+// A slot takes a double click as one click.
+void KeyFocus::act(void (*onDie)(int)) {
     const FocusTarget on = Current();
     if (on.kind == FocusTarget::Kind::Die)
-        ClickTableDie(on.index);
+        onDie(on.index);
     else
         ClickSlot(on.index);
 }
 
-void KeyFocus::DoubleClick() {
-    const FocusTarget on = Current();
-    if (on.kind == FocusTarget::Kind::Die)
-        PutDieAside(on.index);
-    else
-        ClickSlot(on.index);
+std::vector<FocusTarget> KeyFocus::follow() {
+    std::vector<FocusTarget> order = FocusOrder();
+    const auto found = std::ranges::find(order, target);
+    moveTo(found != order.end() ? static_cast<std::size_t>(found - order.begin()) : position,
+           order);
+    return order;
 }
 
 void KeyFocus::moveTo(std::size_t to, const std::vector<FocusTarget>& order) {

@@ -51,6 +51,9 @@ class KeyFocus {
     void DoubleClick();
 
   private:
+    // Brings the focus up to date with the table and returns the order.
+    std::vector<FocusTarget> follow();
+    void act(void (*onDie)(int));
     void moveTo(std::size_t position, const std::vector<FocusTarget>& order);
 
     FocusTarget target;

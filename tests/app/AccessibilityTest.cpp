@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Rollamo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AppFixture.h"
+#include "KeyFixture.h"
 
 #include "BoardAccessible.h"
 #include "BoardDescription.h"
@@ -24,26 +24,12 @@ constexpr int FirstSlot = DiceCount;
 constexpr int TurnPoints = FirstSlot + SlotCount;
 constexpr int FirstSeat = TurnPoints + 1;
 
-class AccessibilityTest : public AppTest {
+class AccessibilityTest : public KeyTest {
   protected:
     void SetUp() override {
-        StartForm();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        KeyTest::SetUp();
         board = QAccessible::queryAccessibleInterface(&Client());
         ASSERT_NE(board, nullptr);
-    }
-
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(form->windowHandle(), k, modifiers);
-    }
-
-    static void startGame() {
-        Game.PlayerNames = {"Ann", "Ben", "", ""};
-        Game.PlayerKind = {Human, Computer, NoPlayer, NoPlayer};
-        Game.GameRunning = 1;
-        Game.Delay = 0;
-        StartGame();
     }
 
     QString name(int child) const { return board->child(child)->text(QAccessible::Name); }
@@ -60,7 +46,7 @@ class AccessibilityTest : public AppTest {
 };
 
 TEST_F(AccessibilityTest, TheBoardsChildrenAreItsDiceSlotsTurnPointsSeatsThenTheButtons) {
-    startGame();
+    startGame(Computer);
     SeedRandom(3);
     ThrowDice();
     Game.DieState[4] = PutAside;
@@ -110,7 +96,7 @@ TEST_F(AccessibilityTest, TheBoardsChildrenAreItsDiceSlotsTurnPointsSeatsThenThe
 // the test through AT-SPI: Qt passes events on only while a screen reader
 // listens.
 TEST_F(AccessibilityTest, TheTreeFollowsTheGameAndTheKeys) {
-    startGame();
+    startGame(Computer);
     EXPECT_EQ(name(0).toStdString(), "die, not thrown");
     EXPECT_FALSE(board->child(0)->state().focusable);
     SeedRandom(3);

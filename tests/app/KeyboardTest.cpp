@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Rollamo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "AppFixture.h"
+#include "KeyFixture.h"
 
 #include "BoardKeys.h"
 #include "EngineHooks.h"
@@ -23,26 +23,12 @@
 namespace {
 const QRgb Ring = qRgb(FocusMarkColour.red, FocusMarkColour.green, FocusMarkColour.blue);
 
-// Real key events through the platform window, as a keyboard sends them.
-class KeyboardTest : public AppTest {
+class KeyboardTest : public KeyTest {
   protected:
     void SetUp() override {
-        StartForm();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        KeyTest::SetUp();
         keys = Client().findChild<BoardKeys*>();
         ASSERT_NE(keys, nullptr);
-    }
-
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = {}) {
-        QTest::keyClick(form->windowHandle(), k, modifiers);
-    }
-
-    static void startGame() {
-        Game.PlayerNames = {"Ann", "Ben", "", ""};
-        Game.PlayerKind = {Human, Human, NoPlayer, NoPlayer};
-        Game.GameRunning = 1;
-        StartGame();
     }
 
     // Tab from the throw button, which has the focus at start, over the other
@@ -114,7 +100,7 @@ class KeyboardTest : public AppTest {
 };
 
 TEST_F(KeyboardTest, AWholeTurnIsPlayedByKeysAlone) {
-    startGame();
+    startGame(Human);
     // Throws of 1 5 6 4 6, then 5 4 5, then 1, which puts all five aside and
     // asks for one more: 1 6 4 1 5.
     SeedRandom(3);
@@ -140,7 +126,7 @@ TEST_F(KeyboardTest, AWholeTurnIsPlayedByKeysAlone) {
 }
 
 TEST_F(KeyboardTest, TheRingShowsOnlyOnceAKeyHasBeenUsedOnTheBoard) {
-    startGame();
+    startGame(Human);
     key(Qt::Key_T, Qt::ControlModifier);
     // The mouse player: clicks on the dice and the slots, no ring anywhere.
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
@@ -170,7 +156,7 @@ TEST_F(KeyboardTest, TheRingShowsOnlyOnceAKeyHasBeenUsedOnTheBoard) {
 }
 
 TEST_F(KeyboardTest, TheRingFollowsItsDieOntoTheScreenAtOnce) {
-    startGame();
+    startGame(Human);
     key(Qt::Key_T, Qt::ControlModifier);
     tabIntoTheBoard();
     arrowTo(3);
@@ -206,7 +192,7 @@ TEST_F(KeyboardTest, TheRingFollowsItsDieOntoTheScreenAtOnce) {
 }
 
 TEST_F(KeyboardTest, WindowKeysReachTheButtonsTheMenusAndTheSlots) {
-    startGame();
+    startGame(Human);
     key(Qt::Key_N, Qt::ControlModifier);
     EXPECT_EQ(warnings, QStringList{QString::fromStdString(NoThrowWarning)}) << "Next Player";
     key(Qt::Key_T, Qt::ControlModifier);

@@ -16,7 +16,6 @@ Exit status 77 when Xvfb, xdotool, dbus-run-session or pyatspi is missing.
 """
 
 import argparse
-import os
 import re
 import shutil
 import subprocess
@@ -25,12 +24,11 @@ import tempfile
 import time
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from xvfb_display import Failure, start_xvfb  # noqa: E402
+
 SKIP = 77
 IN_SESSION = "--in-private-session"
-
-
-class Failure(Exception):
-    pass
 
 
 def wait_until(what, check, limit=10.0):
@@ -42,22 +40,6 @@ def wait_until(what, check, limit=10.0):
         if time.monotonic() > end:
             raise Failure(f"timed out waiting for {what}")
         time.sleep(0.1)
-
-
-def start_xvfb(work):
-    read_end, write_end = os.pipe()
-    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                             "-nolisten", "tcp"], pass_fds=[write_end],
-                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        raise Failure("Xvfb did not start")
-    env = dict(os.environ, DISPLAY=":" + number, XDG_CONFIG_HOME=str(work / "config"),
-               XDG_RUNTIME_DIR=str(work), QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
-    env.pop("QT_QPA_PLATFORM", None)
-    return xvfb, env
 
 
 class Reader:
@@ -114,7 +96,8 @@ def expect(condition, message):
 
 
 def check(args, work, pyatspi):
-    xvfb, env = start_xvfb(work)
+    xvfb, env = start_xvfb(None, work)
+    env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     app = None
     try:
         reader = Reader(pyatspi)  # also starts the accessibility bus for the program to find
