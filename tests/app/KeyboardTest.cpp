@@ -202,8 +202,8 @@ TEST_F(KeyboardTest, WindowKeysReachTheButtonsTheMenusAndTheSlots) {
     Game.SelectedDie = 2;
     key(Qt::Key_4);
     EXPECT_EQ(Game.AsideSlots[3], 2);
-    key(Qt::Key_4);
-    EXPECT_EQ(Game.AsideSlots[3], EmptySlot);
+    key(Qt::Key_4, Qt::KeypadModifier);
+    EXPECT_EQ(Game.AsideSlots[3], EmptySlot) << "the 4 of the number pad as well";
     EXPECT_EQ(ringPixels(shown()), 0) << "the board did not have the focus";
 
     key(Qt::Key_F1);
