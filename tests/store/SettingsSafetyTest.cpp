@@ -173,7 +173,8 @@ TEST_F(SettingsSafetyTest, WritersKilledWhileWritingLeaveTheFileWholeAndNoDebris
             for (int n = 0;; ++n)
                 WriteSetting("Game", "Player1", std::to_string(n));
         }
-        usleep(5000);
+        // Spread over several writes of the file, each some milliseconds long.
+        usleep(static_cast<useconds_t>(1000 * (2 + kill)));
         ::kill(child, SIGKILL);
         ASSERT_EQ(waitpid(child, nullptr, 0), child);
         EXPECT_EQ(ReadSettingNumber("Game", "Delay", "2", 10), 0) << "after kill " << kill;
