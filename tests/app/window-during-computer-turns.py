@@ -7,7 +7,7 @@ Each check runs the real program under Xvfb and openbox:
 
   answers    two computer seats: during their turns the window answers the
              window manager's ping within a second, a window moved over the
-             board and away leaves the board as it was, and a close request
+             board or the help window and away leaves it as it was, and a close request
              gets its question within a second; No lets the game go on, Yes
              ends the program with exit code 0 and "Delay" stored.
   clicks     a human after a computer: clicks on "Throw Dice" during the
@@ -32,6 +32,7 @@ ANSWER_WITHIN = 1.0  # seconds
 # A computer's pause lasts at least a second; what a test does inside one
 # stays well below that.
 INSIDE_A_PAUSE = 0.7
+MAGENTA = (255, 0, 255)  # the covering window's colour, used nowhere in the program
 
 
 def two_computers(session):
@@ -61,24 +62,23 @@ def check_pings(session):
     print(f"slowest ping answer: {slowest * 1000:.1f} ms")
 
 
-def check_cover(session):
-    """A window over the board and away: the board as it was, once repainted."""
-    x, y = session.client_origin()
-    area = (x + 60, y + 150, 400, 250)
+def check_cover(session, area, name):
+    """A window over area and away: the same picture there once repainted."""
+    x, y, width, height = area
     for attempt in range(6):
-        before = session.shot()
+        before = session.shot(area)
         started = time.monotonic()
-        session.cover(area)
+        session.cover((x + width // 8, y + height // 3, width * 3 // 4, height * 2 // 3))
         time.sleep(0.25)
-        after = session.shot()
+        after = session.shot(area)
         within_pause = time.monotonic() - started < INSIDE_A_PAUSE
         if after.data == before.data:
             return
-        session.save(before, f"cover-{attempt}-before")
-        session.save(after, f"cover-{attempt}-after")
-        if after.has((255, 0, 255), (0, 0, 631, 433)) and within_pause:
-            raise Failure("the covering window's picture stays on the board")
-    raise Failure("the board never came back whole after a window moved over it")
+        session.save(before, f"cover-{name.replace(' ', '-')}-{attempt}-before")
+        session.save(after, f"cover-{name.replace(' ', '-')}-{attempt}-after")
+        if after.has(MAGENTA, (0, 0, width - 1, height - 1)) and within_pause:
+            raise Failure(f"the covering window's picture stays on the {name}")
+    raise Failure(f"the {name} never came back whole after a window moved over it")
 
 
 def wait_for_question(session):
@@ -89,10 +89,29 @@ def wait_for_question(session):
     return question
 
 
+def open_help(session):
+    session.activate(session.window)
+    session.key("h", "Alt_L")
+    time.sleep(0.3)
+    session.key("c")
+    return session.wait_for_window("Rollamo Help")
+
+
+def visible_part(session, window):
+    """What the main window leaves visible of a window beside it, on the screen."""
+    x, y, width, height = session.geometry(window)
+    main_x, _, main_width, _ = session.geometry(session.window)
+    left = max(x, main_x + main_width + 10)
+    right = min(x + width, session.d.screen().width_in_pixels)
+    return left, y + 40, right - left, height - 80
+
+
 def check_answers(session):
+    help_window = open_help(session)
     two_computers(session)
     check_pings(session)
-    check_cover(session)
+    check_cover(session, session.client_area(), "board")
+    check_cover(session, visible_part(session, help_window), "help window")
 
     session.request_close()
     question = wait_for_question(session)

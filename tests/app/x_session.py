@@ -249,9 +249,12 @@ class Session:
 
     # --- pixels and input --------------------------------------------------
 
-    def shot(self):
-        x, y = self.client_origin()
-        width, height = CLIENT_SIZE
+    def client_area(self):
+        return self.client_origin() + CLIENT_SIZE
+
+    def shot(self, area=None):
+        """The screen in area (x, y, width, height); the main window's client area by default."""
+        x, y, width, height = area or self.client_area()
         image = self.root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF)
         return Shot(image.data, width, height)
 
@@ -269,6 +272,12 @@ class Session:
         xtest.fake_input(self.d, X.ButtonPress, 1)
         xtest.fake_input(self.d, X.ButtonRelease, 1)
         self.d.sync()
+
+    def pixel_in(self, window, place):
+        left, top, _, _ = self.geometry(window)
+        data = self.root.get_image(left + place[0], top + place[1], 1, 1, X.ZPixmap,
+                                   0xFFFFFFFF).data
+        return data[2], data[1], data[0]
 
     def click_client(self, place):
         left, top = self.client_origin()
@@ -306,7 +315,7 @@ class Session:
         self.activate(dialog)
         time.sleep(0.2)  # until the dialog has seen its focus and its place
         for seat in cpu_seats:
-            self.click_in(dialog, cpu_radio(seat))
+            self.choose(dialog, cpu_radio(seat), f"seat {seat + 1} does not become CPU")
         for seat, name in enumerate(names or []):
             self.click_in(dialog, name_field(seat))
             time.sleep(0.1)  # the focus moves once the click is handled
@@ -315,6 +324,16 @@ class Session:
         time.sleep(0.1)
         self.key("Return")
         self.wait(lambda: not self.find_window("New Game Setup"), 5, "the setup dialog stays")
+
+    def choose(self, dialog, radio, failure):
+        """Clicks a radio button until its dot shows: a click may come too early."""
+        for _ in range(5):
+            self.click_in(dialog, radio)
+            try:
+                return self.wait(lambda: self.pixel_in(dialog, radio)[0] < 128, 1, failure)
+            except Failure:
+                pass
+        raise Failure(failure)
 
     def on_turn(self, shot, seat):
         """The seat on turn has its name written in white."""
