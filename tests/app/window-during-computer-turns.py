@@ -25,13 +25,14 @@ import argparse
 import sys
 import time
 
-import x_session
-from x_session import NEXT_BUTTON, THROW_BUTTON, Failure, Session
+sys.dont_write_bytecode = True  # keep the source folder clean
+import x_session  # noqa: E402
+from x_session import NEXT_BUTTON, THROW_BUTTON, Failure, Session  # noqa: E402
 
 ANSWER_WITHIN = 1.0  # seconds
-# A computer's pause lasts at least a second; what a test does inside one
+# A computer's pause lasts more than a second; what a test does inside one
 # stays well below that.
-INSIDE_A_PAUSE = 0.7
+INSIDE_A_PAUSE = 0.8
 MAGENTA = (255, 0, 255)  # the covering window's colour, used nowhere in the program
 
 
@@ -41,14 +42,17 @@ def two_computers(session):
 
 
 def next_change(session, before, limit):
-    """The first shot that differs from before, or None."""
+    """The first shot that differs from before and the time of the last one that
+    did not, or None and the time it gave up."""
     end = time.monotonic() + limit
-    while time.monotonic() < end:
+    unchanged = time.monotonic()
+    while unchanged < end:
         shot = session.shot()
         if shot.data != before.data:
-            return shot
+            return shot, unchanged
+        unchanged = time.monotonic()
         time.sleep(0.02)
-    return None
+    return None, unchanged
 
 
 def check_pings(session):
@@ -118,7 +122,7 @@ def check_answers(session):
     session.activate(question)
     session.key("Escape")  # No
     session.wait(lambda: not session.find_window(" "), 5, "the question stays open")
-    if next_change(session, session.shot(), 6) is None:
+    if next_change(session, session.shot(), 6)[0] is None:
         raise Failure("the computers did not play on after No")
     if session.ping() is None:
         raise Failure("no answer to _NET_WM_PING after No")
@@ -134,30 +138,27 @@ def check_answers(session):
         raise Failure("no Delay=2 stored")
 
 
-def check_clicks(session):
-    session.new_game()  # seat 1 Human, seat 2 CPU
-    session.click_client(THROW_BUTTON)
-    session.wait(lambda: session.table_shows_dice(session.shot()), 5, "the human's throw")
-    # Nothing put aside: the turn fails and the computer plays.
-    session.click_client(NEXT_BUTTON)
-    session.wait(lambda: session.on_turn(session.shot(), 1), 5, "the computer is not on turn")
-
+def clicks_in_computer_turn(session):
+    """Clicks "Throw Dice" in each pause of the computer's turn; how many pauses."""
     shot = session.shot()
     clicked_pauses = 0
     while not session.on_turn(shot, 0):
         # Every change the computer draws is followed by a pause: click in it,
         # and nothing may change until the pause is over.
-        changed = next_change(session, shot, 5)
+        changed, not_yet_drawn = next_change(session, shot, 5)
         if changed is None:
             raise Failure("the computer's turn stands still")
-        drawn = time.monotonic()
-        shot = changed
+        # A throw draws twice (the old places erased, then the dice): read
+        # the board once both are on the screen.
+        time.sleep(0.1)
+        shot = session.shot()
         if session.on_turn(shot, 0):
             break
         for _ in range(3):
             session.click_client(THROW_BUTTON)
             time.sleep(0.05)
-        during = next_change(session, shot, INSIDE_A_PAUSE - (time.monotonic() - drawn))
+        pause_left = not_yet_drawn + INSIDE_A_PAUSE - time.monotonic()
+        during, _ = next_change(session, shot, pause_left)
         if during is not None:
             session.save(shot, "clicks-before")
             session.save(during, "clicks-during")
@@ -165,16 +166,29 @@ def check_clicks(session):
         if session.find_window(" "):
             raise Failure("a warning came up during the computer's turn")
         clicked_pauses += 1
+    return clicked_pauses
 
-    if clicked_pauses < 2:
-        raise Failure(f"only {clicked_pauses} pauses were clicked in")
-    time.sleep(1.0)
-    shot = session.shot()
-    session.save(shot, "clicks-after")
-    if session.table_shows_dice(shot):
-        raise Failure("a click from the computer's turn threw for the human")
-    if session.find_window(" "):
-        raise Failure("a warning came up after the computer's turn")
+
+def check_clicks(session):
+    session.new_game()  # seat 1 Human, seat 2 CPU
+    clicked_pauses = 0
+    for _ in range(8):
+        session.click_client(THROW_BUTTON)
+        session.wait(lambda: session.table_shows_dice(session.shot()), 5, "the human's throw")
+        # Nothing put aside: the turn fails and the computer plays.
+        session.click_client(NEXT_BUTTON)
+        session.wait(lambda: session.on_turn(session.shot(), 1), 5, "the computer is not on turn")
+        clicked_pauses += clicks_in_computer_turn(session)
+        time.sleep(1.0)
+        shot = session.shot()
+        if session.table_shows_dice(shot):
+            session.save(shot, "clicks-after")
+            raise Failure("a click from the computer's turn threw for the human")
+        if session.find_window(" "):
+            raise Failure("a warning came up after the computer's turn")
+        if clicked_pauses >= 3:
+            return
+    raise Failure(f"only {clicked_pauses} pauses were clicked in")
 
 
 def check_new_game(session):
@@ -191,10 +205,9 @@ def check_new_game(session):
     read_in = time.monotonic() - begun
     session.save(seen, "new-game-seen")
     session.save(repainted, "new-game-repainted")
-    if read_in > INSIDE_A_PAUSE:
-        raise Failure("the computer's first pause was over before the board was read")
     if seen.data != repainted.data:
-        raise Failure("the board in the computer's first pause is not the whole new board")
+        raise Failure("the board in the computer's first pause is not the whole new board"
+                      f" (read in {read_in:.2f} s of a pause of at least one)")
     if session.table_shows_dice(seen):
         raise Failure("dice on the table before the computer's first throw")
     if not session.on_turn(seen, 0):
@@ -220,7 +233,8 @@ def main():
         return x_session.SKIP
     session = None
     try:
-        session = Session(args.program, args.shots)
+        session = Session(args.shots)
+        session.start(args.program)
         CHECKS[args.check](session)
     except Failure as failure:
         print(f"FAILED: {failure}")

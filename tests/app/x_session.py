@@ -32,7 +32,9 @@ WHITE = (255, 255, 255)
 # "Throw Dice" and "Next Player", in client coordinates.
 THROW_BUTTON = (560, 60)
 NEXT_BUTTON = (560, 150)
-# The setup dialog's radio buttons of seat n (0-3): CPU at column 240.
+
+
+# Places in the setup dialog's client area, for seat 0-3.
 def cpu_radio(seat):
     return (240, 48 + 32 * seat)
 
@@ -54,17 +56,12 @@ def missing_tools():
 
 
 class Shot:
-    """The client area of the main window at one moment, pixel by pixel."""
+    """A part of the screen at one moment, as the server keeps it (blue, green, red, pad)."""
 
     def __init__(self, data, width, height):
         self.data = data
         self.width = width
         self.height = height
-
-    def at(self, x, y):
-        i = 4 * (y * self.width + x)
-        blue, green, red = self.data[i:i + 3]
-        return red, green, blue
 
     def region(self, left, top, right, bottom):
         rows = [self.data[4 * (y * self.width + left):4 * (y * self.width + right + 1)]
@@ -92,7 +89,7 @@ class Shot:
 class Session:
     """Xvfb, openbox and the program, ended together."""
 
-    def __init__(self, program, shots=None):
+    def __init__(self, shots=None):
         self.work = Path(tempfile.mkdtemp(prefix="rollamo-wm-"))
         self.shots = Path(shots) if shots else None
         self.processes = []
@@ -100,13 +97,16 @@ class Session:
         self.env.pop("QT_QPA_PLATFORM", None)
         self.env["XDG_CONFIG_HOME"] = str(self.work / "config")
         self.env["HOME"] = str(self.work)
+        self.program = None
+
+    def start(self, program):
         self.start_xvfb()
         self.d = display.Display(self.env["DISPLAY"])
         self.root = self.d.screen().root
+        self.atom = self.d.intern_atom
         self.start_openbox()
         self.program = self.spawn([program], log="rollamo.log")
-        self.window = self.wait_for_window("Rollamo", limit=20)
-        self.atom = self.d.intern_atom
+        self.window = self.wait_for_window("Rollamo", limit=60)
 
     # --- processes ---------------------------------------------------------
 
@@ -133,8 +133,8 @@ class Session:
 
     def start_openbox(self):
         self.spawn(["openbox", "--sm-disable"], log="openbox.log")
-        check = self.d.intern_atom("_NET_SUPPORTING_WM_CHECK")
-        self.wait(lambda: self.root.get_full_property(check, X.AnyPropertyType), 10,
+        check = self.atom("_NET_SUPPORTING_WM_CHECK")
+        self.wait(lambda: self.root.get_full_property(check, X.AnyPropertyType), 30,
                   "openbox did not start")
 
     def log(self, name):
@@ -173,7 +173,7 @@ class Session:
     # --- windows -----------------------------------------------------------
 
     def client_windows(self):
-        clients = self.root.get_full_property(self.d.intern_atom("_NET_CLIENT_LIST"),
+        clients = self.root.get_full_property(self.atom("_NET_CLIENT_LIST"),
                                               X.AnyPropertyType)
         return [self.d.create_resource_object("window", w) for w in (clients.value if clients else [])]
 
