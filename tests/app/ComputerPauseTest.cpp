@@ -77,6 +77,10 @@ struct CloseCase {
     bool askedDuringTheTurn;
 };
 
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CloseDuringComputerTurnTest : public ComputerPauseTest,
                                     public testing::WithParamInterface<CloseCase> {};
 

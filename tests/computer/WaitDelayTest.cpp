@@ -59,6 +59,10 @@ struct PauseCase {
     std::size_t pauseCalls;
 };
 
+void PrintTo(const PauseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DuringPauseTest : public WaitDelayTest, public testing::WithParamInterface<PauseCase> {
   protected:
     void TearDown() override { DuringPause = nullptr; }
