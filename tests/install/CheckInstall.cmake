@@ -16,8 +16,9 @@ macro(fail text)
 endmacro()
 
 set(apps ${PREFIX}/${DATADIR}/icons/hicolor)
-set(desktop ${PREFIX}/${DATADIR}/applications/rollamo.desktop)
-set(metainfo ${PREFIX}/${DATADIR}/metainfo/io.github.rollamo.Rollamo.metainfo.xml)
+set(component io.github.rollamo.Rollamo)
+set(desktop ${PREFIX}/${DATADIR}/applications/${component}.desktop)
+set(metainfo ${PREFIX}/${DATADIR}/metainfo/${component}.metainfo.xml)
 set(expected
   ${PREFIX}/${BINDIR}/rollamo
   ${PREFIX}/${BINDIR}/rollamo-sim
@@ -73,6 +74,37 @@ if(EXISTS ${desktop})
   endforeach()
 endif()
 
+# Software centres find the entry by the component id, and its release must
+# be this version.
+if(EXISTS ${metainfo})
+  file(READ ${metainfo} component_text)
+  foreach(tag "<id>${component}</id>"
+              "<launchable type=\"desktop-id\">${component}.desktop</launchable>"
+              "<release version=\"${VERSION}\"")
+    string(FIND "${component_text}" "${tag}" at)
+    if(at EQUAL -1)
+      fail("metainfo: no ${tag}")
+    endif()
+  endforeach()
+endif()
+foreach(page rollamo.6 rollamo-sim.6)
+  set(path ${PREFIX}/${MANDIR}/man6/${page})
+  if(EXISTS ${path})
+    file(STRINGS ${path} title LIMIT_COUNT 1)
+    string(FIND "${title}" "\"Rollamo ${VERSION}\"" at)
+    if(at EQUAL -1)
+      fail("${page}: its title line does not name version ${VERSION}")
+    endif()
+  endif()
+endforeach()
+set(sim ${PREFIX}/${BINDIR}/rollamo-sim)
+if(EXISTS ${sim})
+  execute_process(COMMAND ${sim} --version OUTPUT_VARIABLE sim_version)
+  if(NOT sim_version STREQUAL "rollamo-sim ${VERSION}\n")
+    fail("rollamo-sim --version says: ${sim_version}")
+  endif()
+endif()
+
 macro(validate tool)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output
                   ERROR_VARIABLE output)
@@ -84,7 +116,8 @@ if(DESKTOP_FILE_VALIDATE AND EXISTS ${desktop})
   validate(desktop-file-validate ${DESKTOP_FILE_VALIDATE} ${desktop})
 endif()
 if(APPSTREAMCLI AND EXISTS ${metainfo})
-  validate(appstreamcli ${APPSTREAMCLI} validate --no-net ${metainfo})
+  # Strict: a warning or an info fails too; only pedantic hints may stay.
+  validate(appstreamcli ${APPSTREAMCLI} validate --pedantic --strict --no-net ${metainfo})
 endif()
 # groff's warnings go to standard error; a page that formats cleanly prints none.
 if(GROFF)
