@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+
 # SPDX-FileCopyrightText: 2026 The Rollamo developers
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
@@ -38,36 +39,23 @@ entry=$root/usr/share/applications/io.github.rollamo.Rollamo.desktop
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ -n "$wm_class" ] || fail "the desktop entry names no window class"
 
-# Xvfb chooses a free display number itself and writes it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
-  sleep 0.1
-done
-number=$(head -n 1 "$work/display" 2>/dev/null)
-[ -n "$number" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$number"
+source "$(dirname "$0")/../support/RealWindow.sh"
+start_xvfb "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export XDG_CONFIG_HOME="$work/config"
 unset QT_QPA_PLATFORM
 
 timeout 60 "$program" >"$work/rollamo.log" 2>&1 &
 app_pid=$!
 
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Rollamo$' | head -n 1)
-[ -n "$window" ] || fail "no window titled Rollamo"
+window=$(game_window "$app_pid" 20) || fail "no window titled Rollamo"
 xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' ||
   fail "the window has no icon"
 xprop -id "$window" WM_CLASS | grep -q "= \"$wm_class\", " ||
   fail "window class $(xprop -id "$window" WM_CLASS), not $wm_class"
 
-# No game is running, so Game, End closes the window without a question.
-xdotool windowfocus --sync "$window"
-xdotool key alt+g
-sleep 0.3
-xdotool key e
+end_game "$window"
 wait "$app_pid"
 status=$?
 app_pid=
 [ "$status" = 0 ] || fail "exit code $status"
-echo "passed: $program started, showed its window and closed"
+echo "passed: the packaged game started, showed its window and closed"
