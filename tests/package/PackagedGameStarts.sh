@@ -13,23 +13,7 @@
 set -uo pipefail
 
 deb=$1
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*"
-  echo "program output:"
-  cat "$work/rollamo.log" 2>/dev/null
-  exit 1
-}
+source "$(dirname "$0")/../support/RealWindow.sh"
 
 root=$work/root
 dpkg -x "$deb" "$root" || fail "cannot unpack $deb"
@@ -39,10 +23,7 @@ entry=$root/usr/share/applications/io.github.rollamo.Rollamo.desktop
 wm_class=$(sed -n 's/^StartupWMClass=//p' "$entry")
 [ -n "$wm_class" ] || fail "the desktop entry names no window class"
 
-source "$(dirname "$0")/../support/RealWindow.sh"
-start_xvfb "$work" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export XDG_CONFIG_HOME="$work/config"
-unset QT_QPA_PLATFORM
+start_xvfb
 
 timeout 60 "$program" >"$work/rollamo.log" 2>&1 &
 app_pid=$!

@@ -2,21 +2,43 @@
 #
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Sourced by the scripts that start the real game and look at its window.
+# Sourced by the scripts that start the real game and look at its window. It
+# makes the folder work, with the game's settings under work/config; on exit
+# it ends the game (app_pid) and the X server (xvfb_pid) and removes work.
+work=$(mktemp -d)
+xvfb_pid=
+app_pid=
+cleanup() {
+  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+export XDG_CONFIG_HOME="$work/config"
+unset QT_QPA_PLATFORM
 
-# start_xvfb FOLDER: starts an X server of its own, sets DISPLAY and xvfb_pid;
-# returns 1 when it did not start. Xvfb chooses a free display number itself
-# and writes it once it accepts clients, so parallel runs never clash.
+# fail TEXT: says what failed, shows the game's output (work/rollamo.log), exits.
+fail() {
+  echo "FAILED: $*"
+  echo "program output:"
+  cat "$work/rollamo.log" 2>/dev/null
+  exit 1
+}
+
+# start_xvfb: starts an X server of its own, sets DISPLAY and xvfb_pid; fails
+# when it does not start. Xvfb chooses a free display number itself and writes
+# it once it accepts clients, so parallel runs never clash.
 start_xvfb() {
-  local folder=$1 number=
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$folder/display" 2>"$folder/xvfb.log" &
+  local number=
+  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   for _ in $(seq 100); do
-    number=$(head -n 1 "$folder/display" 2>/dev/null)
+    number=$(head -n 1 "$work/display" 2>/dev/null)
     [[ $number =~ ^[0-9]+$ ]] && break
     sleep 0.1
   done
-  [[ $number =~ ^[0-9]+$ ]] || return 1
+  [[ $number =~ ^[0-9]+$ ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
   export DISPLAY=":$number"
 }
 
