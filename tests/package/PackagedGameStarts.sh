@@ -29,9 +29,10 @@ timeout 60 "$program" >"$work/rollamo.log" 2>&1 &
 app_pid=$!
 
 window=$(game_window "$app_pid" 20) || fail "no window titled Rollamo"
-xprop -id "$window" _NET_WM_ICON | grep -q '^_NET_WM_ICON(CARDINAL) = ' ||
+# grep reads all of xprop's output: quitting early would fail the pipe.
+xprop -id "$window" _NET_WM_ICON | grep '^_NET_WM_ICON(CARDINAL) = ' >/dev/null ||
   fail "the window has no icon"
-xprop -id "$window" WM_CLASS | grep -q "= \"$wm_class\", " ||
+xprop -id "$window" WM_CLASS | grep "= \"$wm_class\", " >/dev/null ||
   fail "window class $(xprop -id "$window" WM_CLASS), not $wm_class"
 
 end_game "$window"
