@@ -16,14 +16,15 @@ struct OptionName {
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 8> Options{{{"--seed", true},
+constexpr std::array<OptionName, 9> Options{{{"--seed", true},
                                              {"--games", true},
                                              {"--seats", true},
                                              {"--jobs", true},
                                              {"--trace", false},
                                              {"--summary", false},
                                              {"--json", false},
-                                             {"--help", false}}};
+                                             {"--help", false},
+                                             {"--version", false}}};
 
 constexpr std::uint64_t MaxSeed = std::numeric_limits<std::uint32_t>::max();
 
@@ -143,6 +144,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::uint32_t
             o.summary = true;
         } else if (name == "--json") {
             o.json = true;
+        } else if (name == "--version") {
+            line.version = true;
         } else {
             line.help = true;
         }
@@ -161,6 +164,10 @@ std::string SeatsText(const SeatKinds& seats) {
     return text;
 }
 
+std::string VersionText() {
+    return "rollamo-sim " ROLLAMO_VERSION "\n";
+}
+
 std::string HelpText() {
     return R"(Usage: rollamo-sim [--seed S] [--games N] [--seats K1,K2,K3,K4] [--trace]
                    [--summary [--json]] [--jobs J]
@@ -177,6 +184,7 @@ Plays Rollamo games of computer seats without a window and prints what happened.
   --json         with --summary: the table as one JSON object
   --jobs J       play on J threads, 1..256 (default 1); the output stays the same
   --help         show this text
+  --version      show the version of rollamo-sim
 
 One line per game:
   seed=S rounds=R winner=W scores=.. misses=.. faces=.. x=.. y=.. draws=D
