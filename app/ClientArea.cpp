@@ -1,17 +1,41 @@
 #include "ClientArea.h"
 
 #include "BoardColours.h"
-#include "TableGeometry.h"
+#include "KeyFocus.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
+#include <QtMath>
 
 #include <optional>
+#include <utility>
 
 namespace {
 const QColor Background(TableGreen.red, TableGreen.green, TableGreen.blue);
+
+QImage boardBuffer(qreal pixelRatio) {
+    const QSize size(WholeBoard.right + 1, WholeBoard.bottom + 1);
+    QImage buffer(size * pixelRatio, QImage::Format_RGB32);
+    buffer.setDevicePixelRatio(pixelRatio);
+    buffer.fill(Background);
+    return buffer;
+}
+
+QRect toQRect(const PixelRect& area) {
+    return QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom));
+}
+
+QRegion regionOf(const std::optional<PixelRect>& area) {
+    return area ? QRegion(toQRect(*area)) : QRegion();
+}
+
+// The board pixel under a pointer position. At a pixel ratio above 1 the
+// position has fractions; a board pixel covers all of them, as at ratio 1.
+QPoint boardPixel(const QPointF& position) {
+    return {qFloor(position.x()), qFloor(position.y())};
+}
 
 std::optional<MouseButton> boardButton(Qt::MouseButton button) {
     switch (button) {
@@ -28,9 +52,7 @@ std::optional<MouseButton> boardButton(Qt::MouseButton button) {
 } // namespace
 
 ClientArea::ClientArea(QWidget* parent)
-    : QWidget(parent), buffer(WholeBoard.right + 1, WholeBoard.bottom + 1, QImage::Format_RGB32),
-      canvas(buffer) {
-    buffer.fill(Background);
+    : QWidget(parent), buffer(boardBuffer(devicePixelRatioF())), canvas(buffer) {
     setMouseTracking(true);
     // Right presses are game moves, never a context menu.
     setContextMenuPolicy(Qt::PreventContextMenu);
@@ -39,7 +61,7 @@ ClientArea::ClientArea(QWidget* parent)
 }
 
 void ClientArea::ShowDrawn() {
-    const QRect drawn = canvas.TakeDirtyRect();
+    const QRegion drawn = QRegion(canvas.TakeDirtyRect()) + focusMarkMoved();
     if (drawn.isEmpty() || !isVisible()) return;
     copyOnly = true;
     // Synchronous; Qt's X11 backing store also flushes its connection, so
@@ -48,6 +70,7 @@ void ClientArea::ShowDrawn() {
     copyOnly = false;
     // The synchronous repaint also takes any update still pending; ask again.
     if (repaintPending) update();
+    emit boardDrawn();
 }
 
 void ClientArea::RequestRepaint() {
@@ -55,27 +78,73 @@ void ClientArea::RequestRepaint() {
     update();
 }
 
+void ClientArea::SetFocusMark(std::function<std::optional<PixelRect>()> where) {
+    focusMark = std::move(where);
+    UpdateFocusMark();
+}
+
+void ClientArea::UpdateFocusMark() {
+    update(focusMarkMoved());
+}
+
+QRegion ClientArea::focusMarkMoved() {
+    const std::optional<PixelRect> now = focusMark ? focusMark() : std::nullopt;
+    if (now == shownFocusMark) return {};
+    QRegion moved = regionOf(shownFocusMark) + regionOf(now);
+    shownFocusMark = now;
+    return moved;
+}
+
+void ClientArea::drawFocusMark(QPainter& painter) const {
+    if (!shownFocusMark) return;
+    const QRect ring = toQRect(*shownFocusMark);
+    const QColor colour(FocusMarkColour.red, FocusMarkColour.green, FocusMarkColour.blue);
+    const int w = FocusMarkWidth;
+    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), w), colour);
+    painter.fillRect(QRect(ring.left(), ring.bottom() - w + 1, ring.width(), w), colour);
+    painter.fillRect(QRect(ring.left(), ring.top(), w, ring.height()), colour);
+    painter.fillRect(QRect(ring.right() - w + 1, ring.top(), w, ring.height()), colour);
+}
+
+bool ClientArea::followPixelRatio() {
+    if (buffer.devicePixelRatio() == devicePixelRatioF()) return false;
+    buffer = boardBuffer(devicePixelRatioF());
+    canvas.TakeDirtyRect();
+    return true;
+}
+
 void ClientArea::paintEvent(QPaintEvent* event) {
+    // On another screen the whole board is drawn afresh at its resolution.
+    if (followPixelRatio()) {
+        update();
+        copyOnly = false;
+    }
     if (!copyOnly) {
         repaintPending = false;
         emit paintRequested(canvas);
         canvas.TakeDirtyRect();
+        // A state drawn afresh may have moved the ring; the next paint shows it.
+        update(focusMarkMoved());
+        emit boardDrawn();
     }
     QPainter painter(this);
     const QRect area = event->rect();
-    painter.drawImage(area.topLeft(), buffer, area);
-    for (const QRect& beyond : QRegion(area).subtracted(QRegion(buffer.rect())))
+    // Drawn whole; the painter clips it to the area.
+    painter.drawImage(QPoint(0, 0), buffer);
+    const QRect board(QPoint(0, 0), buffer.deviceIndependentSize().toSize());
+    for (const QRect& beyond : QRegion(area).subtracted(QRegion(board)))
         painter.fillRect(beyond, Background);
+    drawFocusMark(painter);
 }
 
 void ClientArea::mouseMoveEvent(QMouseEvent* event) {
-    const QPoint at = event->position().toPoint();
+    const QPoint at = boardPixel(event->position());
     emit mouseMoved(at.x(), at.y());
 }
 
 void ClientArea::mousePressEvent(QMouseEvent* event) {
     const auto button = boardButton(event->button());
-    const QPoint at = event->position().toPoint();
+    const QPoint at = boardPixel(event->position());
     if (button) emit mouseDown(*button, at.x(), at.y());
 }
 

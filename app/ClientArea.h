@@ -2,12 +2,21 @@
 
 #include "PointerInput.h"
 #include "QImageCanvas.h"
+#include "TableGeometry.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
 
+class QPainter;
+
+#include <functional>
+#include <optional>
+
 // The main window's client area. The board is drawn into a back buffer of the
-// original window's size; the screen shows a copy of it, green beyond.
+// original window's size; the screen shows a copy of it, green beyond. The
+// buffer has the window's device pixel ratio, so that a HiDPI screen shows
+// it at its own resolution.
 //
 // Two ways reach the screen. A paint event from the platform (expose, or
 // RequestRepaint) asks for the whole board to be drawn afresh (paintRequested),
@@ -30,11 +39,19 @@ class ClientArea final : public QWidget {
     // Has the whole board painted afresh once control is back in the event loop.
     void RequestRepaint();
 
+    // The ring of the keyboard focus lies where `where` says, if anywhere. It
+    // is drawn over the board on the screen, never into the buffer, and
+    // follows every drawing; UpdateFocusMark shows a move made otherwise.
+    void SetFocusMark(std::function<std::optional<PixelRect>()> where);
+    void UpdateFocusMark();
+
   signals:
     void paintRequested(Canvas& canvas);
     void mouseMoved(int x, int y);
     void mouseDown(MouseButton button, int x, int y);
     void doubleClicked();
+    // Something was drawn on the board and is on the screen.
+    void boardDrawn();
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -43,10 +60,18 @@ class ClientArea final : public QWidget {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    // Gives the buffer the window's device pixel ratio; true when it had another.
+    bool followPixelRatio();
+    // Where the ring was and is now, when it has moved.
+    QRegion focusMarkMoved();
+    void drawFocusMark(QPainter& painter) const;
+
     QImage buffer;
     QImageCanvas canvas;
     // Set while ShowDrawn repaints: that paint event must not redraw the board.
     bool copyOnly = false;
     // A full repaint was asked for and has not run yet.
     bool repaintPending = false;
+    std::function<std::optional<PixelRect>()> focusMark;
+    std::optional<PixelRect> shownFocusMark;
 };

@@ -1,5 +1,8 @@
 #include "Form1.h"
 
+#include "BoardAccessibilityEvents.h"
+#include "BoardAccessible.h"
+#include "BoardKeys.h"
 #include "BoardPainting.h"
 #include "ClientArea.h"
 #include "Clock.h"
@@ -73,6 +76,8 @@ const std::vector<Menu> MainMenu1{
 } // namespace
 
 TForm1::TForm1() {
+    // Before the board exists, so that a screen reader gets its dice and slots.
+    InstallBoardAccessibility();
     setObjectName("Form1");
     setWindowTitle("Rollamo");
     setWindowIcon(QIcon(":/icons/rollamo.svg"));
@@ -80,6 +85,8 @@ TForm1::TForm1() {
     setCentralWidget(client);
     createButtons();
     createMenu();
+    auto* keys = new BoardKeys(*this, *client);
+    new BoardAccessibilityEvents(*client, *keys);
     connect(client, &ClientArea::paintRequested, this, &TForm1::FormPaint);
     connect(client, &ClientArea::mouseMoved, this, &TForm1::FormMouseMove);
     connect(client, &ClientArea::mouseDown, this, &TForm1::FormMouseDown);

@@ -51,16 +51,15 @@ void drawDieInSlots(Canvas& canvas, int die) {
 
 // Black once the turn could be banked, or before its first throw; red while
 // ending the turn would score nothing.
-Rgb turnPointsColour(std::int32_t total) {
-    const bool bankable = Game.SelectionPoints != 0 && total >= MinimumTurnPoints;
-    return Game.MustThrow == 1 || bankable ? Black : Red;
+Rgb turnPointsColour() {
+    return Game.MustThrow == 1 || TurnPointsBankable() ? Black : Red;
 }
 
 void drawTurnPoints(Canvas& canvas) {
     fill(canvas, TableGreen, TurnPointsArea);
     drawFrame(canvas, TurnPointsFrameEdges);
     const std::int32_t total = Game.TurnTotal + Game.SelectionPoints;
-    canvas.SetFont(BoardFontFace, TurnPointsFontPixels, turnPointsColour(total));
+    canvas.SetFont(BoardFontFace, TurnPointsFontPixels, turnPointsColour());
     writeCentred(canvas, TurnPointsCentre, TurnPointsRow, std::to_string(total));
 }
 
@@ -91,6 +90,10 @@ void DrawDiceTable(Canvas& canvas) {
     }
     ScoreAsideDice();
     drawTurnPoints(canvas);
+}
+
+bool TurnPointsBankable() {
+    return Game.SelectionPoints != 0 && Game.TurnTotal + Game.SelectionPoints >= MinimumTurnPoints;
 }
 
 void DrawScoreBoard(Canvas& canvas) {

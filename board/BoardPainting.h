@@ -11,3 +11,7 @@ void DrawDiceTable(Canvas& canvas);
 
 // Names, scores and misses left of every taken seat, the seat on turn in white.
 void DrawScoreBoard(Canvas& canvas);
+
+// Ending the turn now would score: something put aside since the last throw,
+// and enough points. The turn points are black then, red before.
+bool TurnPointsBankable();

@@ -6,14 +6,13 @@
 
 #include <algorithm>
 
-namespace {
-void clickTableDie(int die) {
+void ClickTableDie(int die) {
     if (Game.MustThrow == 1) return;
     Game.SelectedDie = die == Game.SelectedDie ? NoDie : die;
     CallHook(Hooks.DrawDiceTable);
 }
 
-void clickSlot(int slot) {
+void ClickSlot(int slot) {
     if (Game.SelectedDie != NoDie) {
         if (Game.AsideSlots[slot] == EmptySlot) {
             if (!IsDie(Game.SelectedDie)) return;
@@ -32,7 +31,6 @@ void clickSlot(int slot) {
     Game.AsideSlots[slot] = EmptySlot;
     CallHook(Hooks.DrawDiceTable);
 }
-} // namespace
 
 void PointerMoved(int x, int y) {
     Game.MouseX = x;
@@ -47,16 +45,19 @@ void PointerPressed(MouseButton button, int x, int y) {
     if (button != MouseButton::Left) return;
     const int die = TableDieAt(x, y);
     if (die != -1) {
-        clickTableDie(die);
+        ClickTableDie(die);
         return;
     }
     const int slot = SlotAt(x, y);
-    if (slot != -1) clickSlot(slot);
+    if (slot != -1) ClickSlot(slot);
 }
 
 void PutAsideShortcut() {
-    const int die = TableDieAt(Game.MouseX, Game.MouseY);
-    if (die == -1 || Game.MustThrow == 1) return;
+    PutDieAside(TableDieAt(Game.MouseX, Game.MouseY));
+}
+
+void PutDieAside(int die) {
+    if (!IsDie(die) || Game.DieState[die] != OnTable || Game.MustThrow == 1) return;
     const auto slot = std::ranges::find(Game.AsideSlots, EmptySlot);
     // Only PutAside dice occupy slots, so an OnTable die always finds one free.
     if (slot == Game.AsideSlots.end()) return;

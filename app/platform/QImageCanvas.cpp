@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
+#include <QtMath>
 
 #include <utility>
 
@@ -17,11 +18,14 @@ QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-QImage toQImage(const BoardImage& board) {
-    QImage image(board.width, board.height, QImage::Format_RGB32);
-    for (int y = 0; y < board.height; ++y)
-        for (int x = 0; x < board.width; ++x) {
-            const Rgb pixel = board.At(x, y);
+// Every board pixel becomes a block of scale x scale pixels. At a ratio that
+// is not whole, the painter scales the next larger such image down.
+QImage toQImage(const BoardImage& board, int scale) {
+    QImage image(board.width * scale, board.height * scale, QImage::Format_RGB32);
+    image.setDevicePixelRatio(scale);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const Rgb pixel = board.At(x / scale, y / scale);
             image.setPixel(x, y, qRgb(pixel.red, pixel.green, pixel.blue));
         }
     return image;
@@ -45,10 +49,11 @@ void QImageCanvas::FillRect(int left, int top, int right, int bottom) {
 void QImageCanvas::DrawImage(int number, int x, int y) {
     const QImage& picture = image(number);
     if (picture.isNull()) return;
+    const QRect area(QPoint(x, y), picture.deviceIndependentSize().toSize());
     QPainter painter(&target);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(x, y, picture);
-    touch(QRect(QPoint(x, y), picture.size()));
+    painter.drawImage(area, picture);
+    touch(area);
 }
 
 void QImageCanvas::SetFont(std::string_view face, int pixelHeight, Rgb colour) {
@@ -82,12 +87,22 @@ QRect QImageCanvas::TakeDirtyRect() {
 }
 
 const QImage& QImageCanvas::image(int number) {
+    if (target.devicePixelRatio() != imagesRatio) {
+        images.clear();
+        imagesRatio = target.devicePixelRatio();
+    }
     auto found = images.find(number);
-    if (found == images.end())
-        found = images.emplace(number, toQImage(BoardImageNumber(number))).first;
+    if (found == images.end()) {
+        const int scale = qCeil(imagesRatio);
+        found = images.emplace(number, toQImage(BoardImageNumber(number), scale)).first;
+    }
     return found->second;
 }
 
 void QImageCanvas::touch(const QRect& area) {
-    dirty |= area.intersected(target.rect());
+    dirty |= area.intersected(boardRect());
+}
+
+QRect QImageCanvas::boardRect() const {
+    return QRect(QPoint(0, 0), target.deviceIndependentSize().toSize());
 }

@@ -11,6 +11,9 @@
 
 // Draws the board into an image, the main window's back buffer, and keeps
 // track of what it has changed so that the window can show exactly that.
+// Coordinates are the board's pixels whatever the image's device pixel
+// ratio: at a ratio of n each board pixel is n x n pixels of the image, and
+// texts are drawn at the image's own resolution.
 class QImageCanvas final : public Canvas {
   public:
     explicit QImageCanvas(QImage& target);
@@ -28,11 +31,14 @@ class QImageCanvas final : public Canvas {
   private:
     const QImage& image(int number);
     void touch(const QRect& area);
+    QRect boardRect() const;
 
     QImage& target;
     QColor fillColour;
     QFont font;
     QColor textColour;
     QRect dirty;
+    // The board images at imagesRatio, built on first use.
     std::map<int, QImage> images;
+    qreal imagesRatio = 1;
 };

@@ -24,6 +24,9 @@ import tempfile
 import time
 from pathlib import Path
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from xvfb_display import Failure, start_xvfb  # noqa: E402
+
 # Board places, in pixels of the main window's client area.
 THROW_BUTTON = (560, 60)
 NEXT_BUTTON = (560, 150)
@@ -43,10 +46,6 @@ BLACK_PIXELS_PER_PIP = 41
 
 HUMAN_NAME = "Tester"
 STILL_FOR = 0.15  # seconds without a change on the screen before it is read
-
-
-class Failure(Exception):
-    pass
 
 
 def run(*args, env=None, check=True):
@@ -286,33 +285,6 @@ class Game:
         if self.app.other_windows():
             raise Failure("the winner message did not close, or another box followed")
         return True
-
-
-def start_xvfb(display, work):
-    if display:
-        xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    else:
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
-                                 "-nolisten", "tcp"], pass_fds=[write_end],
-                                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_end)
-        with os.fdopen(read_end) as pipe:
-            number = pipe.readline().strip()
-        if not number:
-            raise Failure("Xvfb did not start")
-        display = ":" + number
-    env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=str(work / "config"),
-               XDG_RUNTIME_DIR=str(work))
-    env.pop("QT_QPA_PLATFORM", None)
-    end = time.monotonic() + 10
-    while subprocess.run(["xdotool", "getdisplaygeometry"], env=env,
-                         capture_output=True).returncode != 0:
-        if time.monotonic() > end or xvfb.poll() is not None:
-            raise Failure(f"Xvfb on {display} did not start")
-        time.sleep(0.05)
-    return xvfb, env
 
 
 def play(args, work, shots):

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "BoardAccessible.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+
+class BoardKeys;
+class ClientArea;
+
+// Tells a screen reader what changed on the board: after every drawing and
+// every move of the keyboard focus, the names and states of the board's
+// children are compared with what it was last told.
+class BoardAccessibilityEvents final : public QObject {
+    Q_OBJECT
+
+  public:
+    BoardAccessibilityEvents(ClientArea& board, BoardKeys& keys);
+
+  private:
+    void boardChanged();
+
+    ClientArea& board;
+    // What was last told; nothing before the first look.
+    bool told = false;
+    std::array<QString, BoardAccessible::ItemCount> names;
+    std::array<QAccessible::State, BoardAccessible::ItemCount> states;
+    int focused = -1;
+};

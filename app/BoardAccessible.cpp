@@ -1,0 +1,179 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "BoardAccessible.h"
+
+#include "BoardDescription.h"
+#include "BoardKeys.h"
+#include "ClientArea.h"
+#include "TableGeometry.h"
+
+#include <QPointer>
+
+#include <optional>
+
+namespace {
+constexpr int FirstSlotItem = DiceCount;
+constexpr int TurnPointsItem = FirstSlotItem + SlotCount;
+constexpr int FirstSeatItem = TurnPointsItem + 1;
+
+QRect toQRect(const PixelRect& area) {
+    return QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom));
+}
+
+// Where the item is drawn: a die in a slot is drawn there, any other at its
+// table place; a seat has its column of the score board.
+QRect boardArea(int item) {
+    if (item < FirstSlotItem) {
+        for (int slot = 0; slot < SlotCount; ++slot)
+            if (Game.AsideSlots[slot] == item) return toQRect(SlotInner(slot));
+        return toQRect(DieSquare(Game.DieX[item], Game.DieY[item]));
+    }
+    if (item < TurnPointsItem) return toQRect(SlotFrame(item - FirstSlotItem));
+    if (item == TurnPointsItem) return toQRect(TurnPointsArea);
+    const int column = ScoreColumn(item - FirstSeatItem);
+    const QRect seat(QPoint(column - ScoreColumnPitch / 2, ScoreBoardArea.top),
+                     QPoint(column + ScoreColumnPitch / 2 - 1, ScoreBoardArea.bottom));
+    return seat & toQRect(ScoreBoardArea);
+}
+
+// On the table after a throw, or in a slot.
+bool dieShown(int die) {
+    return (Game.DieState[die] == OnTable && Game.MustThrow == 0) || Game.DieState[die] == PutAside;
+}
+
+std::string describe(int item) {
+    if (item < FirstSlotItem) return DieDescription(item);
+    if (item < TurnPointsItem) return SlotDescription(item - FirstSlotItem);
+    if (item == TurnPointsItem) return TurnPointsDescription();
+    return SeatDescription(item - FirstSeatItem);
+}
+
+int itemOf(const FocusTarget& target) {
+    return target.kind == FocusTarget::Kind::Die ? target.index : FirstSlotItem + target.index;
+}
+
+std::optional<int> focusedItem(ClientArea* board) {
+    auto* keys = board ? board->findChild<BoardKeys*>() : nullptr;
+    const std::optional<FocusTarget> focused = keys ? keys->Focused() : std::nullopt;
+    if (!focused) return std::nullopt;
+    return itemOf(*focused);
+}
+
+// One die, slot, the turn points or one seat. It has no object of its own;
+// everything is read from the game when asked.
+class BoardItemAccessible final : public QAccessibleInterface {
+  public:
+    BoardItemAccessible(ClientArea* board, int item) : board(board), item(item) {}
+
+    bool isValid() const override { return !board.isNull(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return board ? board->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return QAccessible::queryAccessibleInterface(board);
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Name ? QString::fromStdString(describe(item)) : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+
+    QRect rect() const override {
+        if (!board) return {};
+        const QRect area = boardArea(item);
+        return QRect(board->mapToGlobal(area.topLeft()), area.size());
+    }
+
+    // Dice and slots are pressed like buttons, by the mouse or the keys.
+    QAccessible::Role role() const override {
+        return item < TurnPointsItem ? QAccessible::Button : QAccessible::StaticText;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state;
+        if (item < TurnPointsItem) {
+            const bool die = item < FirstSlotItem;
+            state.focusable = !die || (Game.DieState[item] == OnTable && Game.MustThrow == 0);
+            state.focused = focusedItem(board) == item;
+            // A click marks a die on the table and takes the mark off again.
+            state.checkable = die && state.focusable;
+            state.checked = state.checkable && Game.SelectedDie == item;
+        }
+        // No game: no turn points box; an empty seat is not on the score board.
+        if (item == TurnPointsItem) state.invisible = Game.GameRunning == 0;
+        if (item >= FirstSeatItem)
+            state.invisible = Game.PlayerKind[item - FirstSeatItem] == NoPlayer;
+        return state;
+    }
+
+  private:
+    QPointer<ClientArea> board;
+    int item;
+};
+
+QAccessibleInterface* boardFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("ClientArea") && object && object->isWidgetType())
+        return new BoardAccessible(static_cast<ClientArea*>(object));
+    return nullptr;
+}
+} // namespace
+
+BoardAccessible::BoardAccessible(ClientArea* board) : QAccessibleWidget(board) {}
+
+BoardAccessible::~BoardAccessible() {
+    for (const QAccessible::Id id : items)
+        if (id != 0) QAccessible::deleteAccessibleInterface(id);
+}
+
+int BoardAccessible::childCount() const {
+    return ItemCount + QAccessibleWidget::childCount();
+}
+
+QAccessibleInterface* BoardAccessible::child(int index) const {
+    if (index < 0) return nullptr;
+    if (index >= ItemCount) return QAccessibleWidget::child(index - ItemCount);
+    QAccessible::Id& id = items[static_cast<std::size_t>(index)];
+    if (id == 0)
+        id = QAccessible::registerAccessibleInterface(
+            new BoardItemAccessible(static_cast<ClientArea*>(widget()), index));
+    return QAccessible::accessibleInterface(id);
+}
+
+int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
+    for (int index = 0; index < ItemCount; ++index)
+        if (items[static_cast<std::size_t>(index)] != 0 &&
+            QAccessible::accessibleInterface(items[static_cast<std::size_t>(index)]) == child)
+            return index;
+    const int widgetChild = QAccessibleWidget::indexOfChild(child);
+    return widgetChild < 0 ? -1 : ItemCount + widgetChild;
+}
+
+QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
+    for (int index = 0; index < ItemCount; ++index) {
+        QAccessibleInterface* item = child(index);
+        const bool shown = index >= FirstSlotItem ? !item->state().invisible : dieShown(index);
+        if (shown && item->rect().contains(x, y)) return item;
+    }
+    return QAccessibleWidget::childAt(x, y);
+}
+
+QAccessibleInterface* BoardAccessible::focusChild() const {
+    const std::optional<int> item = focusedItem(static_cast<ClientArea*>(widget()));
+    return item ? child(*item) : QAccessibleWidget::focusChild();
+}
+
+QString BoardAccessible::text(QAccessible::Text t) const {
+    return t == QAccessible::Name ? QStringLiteral("board") : QAccessibleWidget::text(t);
+}
+
+void InstallBoardAccessibility() {
+    static const bool installed = [] {
+        QAccessible::installFactory(boardFactory);
+        return true;
+    }();
+    (void)installed;
+}

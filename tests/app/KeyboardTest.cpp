@@ -1,0 +1,219 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "KeyFixture.h"
+
+#include "BoardKeys.h"
+#include "EngineHooks.h"
+#include "GameCommands.h"
+#include "GameState.h"
+#include "HelpWindow.h"
+#include "KeyFocus.h"
+#include "NewGameCommand.h"
+#include "Random.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+#include <QWindow>
+
+#include <algorithm>
+
+namespace {
+const QRgb Ring = qRgb(FocusMarkColour.red, FocusMarkColour.green, FocusMarkColour.blue);
+
+class KeyboardTest : public KeyTest {
+  protected:
+    void SetUp() override {
+        KeyTest::SetUp();
+        keys = Client().findChild<BoardKeys*>();
+        ASSERT_NE(keys, nullptr);
+    }
+
+    // Tab from the throw button, which has the focus at start, over the other
+    // button into the board.
+    void tabIntoTheBoard() {
+        ASSERT_EQ(QApplication::focusWidget(), form->findChild<QPushButton*>("Button1"));
+        key(Qt::Key_Tab);
+        key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), &Client());
+    }
+
+    // Right arrow until the ring is on the die.
+    void arrowTo(int die) {
+        for (int presses = 0; presses < DiceCount + SlotCount; ++presses) {
+            if (keys->Marked() == FocusTarget{FocusTarget::Kind::Die, die}) return;
+            key(Qt::Key_Right);
+        }
+        FAIL() << "the arrows never reached die " << die;
+    }
+
+    // What the window shows of the board now, ring included.
+    QImage shown() const { return Client().grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+    // The screen itself, without a paint event run for the asking.
+    QImage onScreen() const {
+        const QImage window = form->screen()->grabWindow(form->winId()).toImage();
+        return window.copy(QRect(Client().mapTo(form.get(), QPoint(0, 0)), Client().size()));
+    }
+
+    static bool ringAround(const QImage& image, const FocusTarget& target) {
+        const PixelRect ring = FocusMarkArea(target);
+        const PixelRect inner{ring.left + FocusMarkWidth, ring.top + FocusMarkWidth,
+                              ring.right - FocusMarkWidth, ring.bottom - FocusMarkWidth};
+        for (int y = ring.top; y <= ring.bottom; ++y)
+            for (int x = ring.left; x <= ring.right; ++x)
+                if ((image.pixel(x, y) == Ring) == inner.Contains(x, y)) return false;
+        return true;
+    }
+    static int ringPixels(const QImage& image) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixel(x, y) == Ring;
+        return n;
+    }
+
+    // Puts aside every 1 and 5 on the table: the first by Enter, the others by
+    // Space and the key of the first empty slot.
+    void putAsideTheOnesAndFives() {
+        bool first = true;
+        for (int die = 0; die < DiceCount; ++die) {
+            if (Game.DieState[die] != OnTable || (Game.DieFace[die] != 1 && Game.DieFace[die] != 5))
+                continue;
+            arrowTo(die);
+            if (first) {
+                key(Qt::Key_Return);
+            } else {
+                key(Qt::Key_Space);
+                EXPECT_EQ(Game.SelectedDie, die);
+                const auto empty = std::ranges::find(Game.AsideSlots, EmptySlot);
+                key(static_cast<Qt::Key>(Qt::Key_1 + (empty - Game.AsideSlots.begin())));
+            }
+            EXPECT_EQ(Game.DieState[die], PutAside) << "die " << die;
+            first = false;
+        }
+    }
+
+    BoardKeys* keys = nullptr;
+};
+
+TEST_F(KeyboardTest, AWholeTurnIsPlayedByKeysAlone) {
+    startGame(Human);
+    // Throws of 1 5 6 4 6, then 5 4 5, then 1, which puts all five aside and
+    // asks for one more: 1 6 4 1 5.
+    SeedRandom(3);
+    key(Qt::Key_T, Qt::ControlModifier);
+    ASSERT_EQ(Game.MustThrow, 0) << "Ctrl+T throws";
+    tabIntoTheBoard();
+    int throws = 1;
+    for (;;) {
+        putAsideTheOnesAndFives();
+        ASSERT_GT(Game.SelectionPoints, 0) << "throw " << throws << " showed no 1 and no 5";
+        const bool bankable = Game.TurnTotal + Game.SelectionPoints >= MinimumTurnPoints;
+        if (bankable && throws >= 2 && !AllDiceAside()) break;
+        key(Qt::Key_T, Qt::ControlModifier);
+        ++throws;
+        ASSERT_EQ(warnings, QStringList{});
+    }
+    const std::int32_t banked = Game.TurnTotal + Game.SelectionPoints;
+    key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(warnings, QStringList{});
+    EXPECT_EQ(Game.Scores[0], banked);
+    EXPECT_EQ(Game.CurrentPlayer, 1);
+    EXPECT_EQ(Game.MustThrow, 1);
+}
+
+TEST_F(KeyboardTest, TheRingShowsOnlyOnceAKeyHasBeenUsedOnTheBoard) {
+    startGame(Human);
+    key(Qt::Key_T, Qt::ControlModifier);
+    // The mouse player: clicks on the dice and the slots, no ring anywhere.
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
+                      InWindow(Game.DieX[0] + 20, Game.DieY[0] + 20));
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, InWindow(48, 300));
+    EXPECT_EQ(ringPixels(shown()), 0);
+
+    tabIntoTheBoard();
+    const FocusTarget first = FocusOrder().front();
+    EXPECT_TRUE(ringAround(shown(), first));
+    EXPECT_EQ(ringPixels(Client().BackBuffer()), 0) << "the ring is never part of the board";
+
+    // A mouse press on the board hides it until the next key.
+    const QPoint away = InWindow(250, 20);
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, away);
+    EXPECT_EQ(ringPixels(shown()), 0);
+    key(Qt::Key_Left);
+    EXPECT_TRUE(ringAround(shown(), FocusTarget{FocusTarget::Kind::Slot, SlotCount - 1}));
+
+    // Tab past the last slot leaves the board for the throw button.
+    key(Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), form->findChild<QPushButton*>("Button1"));
+    EXPECT_EQ(ringPixels(shown()), 0);
+    key(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(QApplication::focusWidget(), &Client()) << "Shift+Tab enters at the last slot";
+    EXPECT_TRUE(ringAround(shown(), FocusTarget{FocusTarget::Kind::Slot, SlotCount - 1}));
+}
+
+TEST_F(KeyboardTest, TheRingFollowsItsDieOntoTheScreenAtOnce) {
+    startGame(Human);
+    key(Qt::Key_T, Qt::ControlModifier);
+    tabIntoTheBoard();
+    arrowTo(3);
+    const QImage before = onScreen();
+    ASSERT_TRUE(ringAround(before, FocusTarget{FocusTarget::Kind::Die, 3}));
+    const PixelRect oldRing = FocusMarkArea(FocusTarget{FocusTarget::Kind::Die, 3});
+
+    // A throw as a computer turn makes it: no return to the event loop between.
+    Game.SelectedDie = NoDie;
+    Game.MustThrow = 0;
+    Game.AsideSlots[0] = 1;
+    Game.DieState[1] = PutAside;
+    Game.DieFace[1] = 1;
+    Hooks.DrawDiceTable();
+    Hooks.ScatterDice();
+    Hooks.DrawDiceTable();
+    const QImage after = onScreen();
+    EXPECT_TRUE(ringAround(after, FocusTarget{FocusTarget::Kind::Die, 3}));
+    for (int y = oldRing.top; y <= oldRing.bottom; ++y)
+        for (int x = oldRing.left; x <= oldRing.right; ++x)
+            if (!FocusMarkArea(FocusTarget{FocusTarget::Kind::Die, 3}).Contains(x, y)) {
+                ASSERT_NE(after.pixel(x, y), Ring) << "left behind at " << x << "," << y;
+            }
+
+    // Put aside by Enter, the die is gone: the ring goes on to what took its place.
+    key(Qt::Key_Return);
+    ASSERT_EQ(Game.DieState[3], PutAside);
+    const auto marked = keys->Marked();
+    ASSERT_TRUE(marked.has_value());
+    EXPECT_NE(*marked, (FocusTarget{FocusTarget::Kind::Die, 3}));
+    EXPECT_TRUE(ringAround(onScreen(), *marked));
+    EXPECT_EQ(ringPixels(onScreen()), ringPixels(shown()));
+}
+
+TEST_F(KeyboardTest, WindowKeysReachTheButtonsTheMenusAndTheSlots) {
+    startGame(Human);
+    key(Qt::Key_N, Qt::ControlModifier);
+    EXPECT_EQ(warnings, QStringList{QString::fromStdString(NoThrowWarning)}) << "Next Player";
+    key(Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(Game.MustThrow, 0) << "Throw Dice";
+
+    // 1 to 5 click the slots, wherever the focus is.
+    Game.SelectedDie = 2;
+    key(Qt::Key_4);
+    EXPECT_EQ(Game.AsideSlots[3], 2);
+    key(Qt::Key_4, Qt::KeypadModifier);
+    EXPECT_EQ(Game.AsideSlots[3], EmptySlot) << "the 4 of the number pad as well";
+    EXPECT_EQ(ringPixels(shown()), 0) << "the board did not have the focus";
+
+    key(Qt::Key_F1);
+    EXPECT_TRUE(form->findChild<HelpWindow*>()->isVisible()) << "Help > Contents";
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+
+    answerYes = false;
+    key(Qt::Key_Q, Qt::ControlModifier);
+    EXPECT_EQ(questions, QStringList{CancelGameQuestion}) << "Game > End asks first";
+    EXPECT_TRUE(form->isVisible());
+}
+} // namespace

@@ -1,0 +1,215 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Rollamo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Reads the board of the running program through AT-SPI, as a screen reader does.
+
+A private D-Bus session and Xvfb run the program with its accessibility bridge
+on. The script starts a game from the keyboard, throws with Ctrl+T and reads
+the dice, slots, turn points and seats from the accessible tree; then it takes
+the board's focus with Tab, marks the focused die with Space, puts it aside
+with Enter and reads the tree again, listening for the events that tell a
+screen reader of each change. The faces read after the throw decide what the
+slot and the turn points must say then.
+
+Usage: read-board-through-atspi.py --program PATH
+Exit status 77 when Xvfb, xdotool, dbus-run-session or pyatspi is missing.
+"""
+
+import argparse
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from xvfb_display import Failure, start_xvfb  # noqa: E402
+
+SKIP = 77
+IN_SESSION = "--in-private-session"
+
+
+def wait_until(what, check, limit=10.0):
+    end = time.monotonic() + limit
+    while True:
+        value = check()
+        if value:
+            return value
+        if time.monotonic() > end:
+            raise Failure(f"timed out waiting for {what}")
+        time.sleep(0.1)
+
+
+class Reader:
+    """The program's accessible tree, read through pyatspi."""
+
+    def __init__(self, pyatspi):
+        self.pyatspi = pyatspi
+        self.events = []
+        for kind in ("object:property-change:accessible-name", "object:state-changed:focused",
+                     "object:state-changed:checked"):
+            pyatspi.Registry.registerEventListener(self.events.append, kind)
+
+    def application(self):
+        desktop = self.pyatspi.Registry.getDesktop(0)
+        for app in desktop:
+            if app is not None and app.name == "rollamo":
+                return app
+        return None
+
+    def board(self):
+        app = wait_until("the program on the accessibility bus", self.application)
+        frame = wait_until("the main window's frame",
+                           lambda: next((c for c in app if c and c.name == "Rollamo"), None))
+        return wait_until("the board", lambda: next((c for c in frame if c and c.name == "board"), None))
+
+    def pump(self, seconds=1.0):
+        """Lets the events of the last key reach the listeners."""
+        from gi.repository import GLib
+        end = time.monotonic() + seconds
+        context = GLib.MainContext.default()
+        while time.monotonic() < end:
+            while context.iteration(False):
+                pass
+            time.sleep(0.02)
+
+    def read(self, board):
+        """(name, role, focused, showing) of each child of the board."""
+        states = self.pyatspi
+        return [(child.name, child.getRoleName(),
+                 child.getState().contains(states.STATE_FOCUSED),
+                 child.getState().contains(states.STATE_SHOWING)) for child in board]
+
+    def named(self, kind):
+        return [event.source.name for event in self.events if event.type == kind and event.source]
+
+
+DIE_ON_TABLE = re.compile(r"die showing ([1-6]), on the table$")
+DIE_ASIDE = re.compile(r"die showing ([1-6]), put aside$")
+
+
+def expect(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def check(args, work, pyatspi):
+    xvfb, env = start_xvfb(None, work)
+    env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
+    app = None
+    try:
+        reader = Reader(pyatspi)  # also starts the accessibility bus for the program to find
+        app = subprocess.Popen([args.program], env=env, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL)
+
+        def xdotool(*words):
+            return subprocess.run(["xdotool", *words], env=env, capture_output=True, text=True,
+                                  check=True).stdout
+
+        window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Rollamo$").split()[0]
+        board = reader.board()
+
+        # Game > New, the offered seats (a Human, then a CPU), OK.
+        xdotool("windowfocus", "--sync", window)
+        xdotool("key", "alt+g")
+        time.sleep(0.3)
+        xdotool("key", "n")
+        dialog = xdotool("search", "--sync", "--onlyvisible", "--name", "^New Game Setup$").split()[0]
+        xdotool("windowfocus", "--sync", dialog)
+        xdotool("key", "Return")
+        time.sleep(0.5)
+        xdotool("windowfocus", "--sync", window)
+        xdotool("key", "ctrl+t")
+        reader.pump()
+
+        tree = reader.read(board)
+        names = [name for name, _, _, _ in tree]
+        print("after the throw:", *names, sep="\n  ")
+        dice = [DIE_ON_TABLE.match(name) for name in names[:5]]
+        expect(all(dice), f"the five dice are not all on the table: {names[:5]}")
+        expect(all(role == "push button" for _, role, _, _ in tree[:10]), "dice and slots are buttons")
+        expect(names[5:10] == [f"slot {n}, empty" for n in range(1, 6)], f"slots: {names[5:10]}")
+        expect(names[10] == "turn points 0, not enough", f"turn points: {names[10]}")
+        expect(re.match(r".+, score 0, failed turns left 5, on turn$", names[11]), names[11])
+        expect(re.match(r".+, score 0, failed turns left 5$", names[12]), names[12])
+        expect([showing for _, _, _, showing in tree[13:15]] == [False, False],
+               "the empty seats are not on the score board")
+        expect(names[15:17] == ["Throw Dice", "Next Player"], f"the buttons: {names[15:]}")
+
+        # Tab from the throw button over the other button into the board.
+        reader.events.clear()
+        xdotool("key", "Tab", "Tab")
+        reader.pump()
+        focused = [index for index, (_, _, has, _) in enumerate(reader.read(board)) if has]
+        expect(len(focused) == 1 and focused[0] < 5, f"focus on a die, not {focused}")
+        first = focused[0]
+        expect(names[first] in reader.named("object:state-changed:focused"),
+               "no focus event for the die")
+
+        # Space marks the die, as a click does.
+        reader.events.clear()
+        xdotool("key", "space")
+        reader.pump()
+        marked = reader.read(board)[first]
+        expect(marked[0] == names[first] + ", marked", f"the marked die: {marked[0]}")
+        expect(marked[0] in reader.named("object:state-changed:checked"),
+               "no event told of the mark")
+
+        # Enter puts it aside, as a double click does.
+        reader.events.clear()
+        xdotool("key", "Return")
+        reader.pump()
+        tree = reader.read(board)
+        after = [name for name, _, _, _ in tree]
+        print("after Enter on the focused die:", *after, sep="\n  ")
+        face = int(dice[first].group(1))
+        expect(after[first] == f"die showing {face}, put aside", f"the die: {after[first]}")
+        expect(after[5] == f"slot 1, die showing {face}", f"slot 1: {after[5]}")
+        points = {1: 100, 5: 50}.get(face, 0)
+        expect(after[10] == f"turn points {points}, not enough", f"turn points: {after[10]}")
+        told = reader.named("object:property-change:accessible-name")
+        for name in (after[first], after[5]):
+            expect(name in told, f"no event told of {name!r}; told {told}")
+        now = [index for index, (_, _, has, _) in enumerate(tree) if has]
+        expect(len(now) == 1 and now[0] != first and DIE_ON_TABLE.match(after[now[0]]),
+               f"the focus did not go on to a die on the table: {now}")
+        print("passed")
+    finally:
+        if app and app.poll() is None:
+            app.terminate()
+            app.wait(timeout=10)
+        xvfb.terminate()
+        xvfb.wait(timeout=10)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument(IN_SESSION, action="store_true", help=argparse.SUPPRESS)
+    args = parser.parse_args()
+    for tool in ("Xvfb", "xdotool", "dbus-run-session"):
+        if not shutil.which(tool):
+            print(f"skipped: {tool} is not installed")
+            return SKIP
+    try:
+        import pyatspi
+    except ImportError:
+        print("skipped: pyatspi is not installed")
+        return SKIP
+    if not args.in_private_session:
+        # A session bus of its own: the accessibility bus and registry start in it.
+        return subprocess.run(["dbus-run-session", "--", sys.executable, __file__, IN_SESSION,
+                               "--program", args.program]).returncode
+    with tempfile.TemporaryDirectory() as temp:
+        try:
+            check(args, Path(temp), pyatspi)
+        except Failure as failure:
+            print(f"FAILED: {failure}", file=sys.stderr)
+            return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
