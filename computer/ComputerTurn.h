@@ -12,5 +12,6 @@ void ComputerTurn();
 
 // Pauses until the calendar's whole seconds have moved on by Delay, handling
 // no event meanwhile. A calendar set back during the pause cannot stretch it:
-// it also ends once Delay seconds have passed on the monotonic clock.
+// it also ends once Delay seconds have passed on the monotonic clock. With a
+// Delay of 0 it returns at once.
 void WaitDelay();
