@@ -9,30 +9,30 @@
 namespace {
 constexpr int FiveOnesDiceTaken = 4; // the fifth 1 is left to the coin
 
-int countDiceIn(DieStatus state) {
-    return static_cast<int>(std::ranges::count(Game.DieState, state));
+int countDiceIn(const GameState& game, DieStatus state) {
+    return static_cast<int>(std::ranges::count(game.DieState, state));
 }
 
-FaceCounts countTableFaces() {
+FaceCounts countTableFaces(const GameState& game) {
     FaceCounts counts{};
     for (int i = 0; i < DiceCount; ++i) {
-        const std::int32_t face = Game.DieFace[i];
-        if (Game.DieState[i] == OnTable && face >= 1 && face <= 6) ++counts[face];
+        const std::int32_t face = game.DieFace[i];
+        if (game.DieState[i] == OnTable && face >= 1 && face <= 6) ++counts[face];
     }
     return counts;
 }
 
-void putAsideTableDiceIf(auto wanted) {
+void putAsideTableDiceIf(GameState& game, auto wanted) {
     for (int i = 0; i < DiceCount; ++i)
-        if (Game.DieState[i] == OnTable && wanted(Game.DieFace[i])) Game.DieState[i] = PutAside;
+        if (game.DieState[i] == OnTable && wanted(game.DieFace[i])) game.DieState[i] = PutAside;
 }
 
-void putAsideFace(int face) {
-    putAsideTableDiceIf([face](int f) { return f == face; });
+void putAsideFace(GameState& game, int face) {
+    putAsideTableDiceIf(game, [face](int f) { return f == face; });
 }
 
-void putAsideSingles() {
-    putAsideTableDiceIf([](int f) { return f == 1 || f == 5; });
+void putAsideSingles(GameState& game) {
+    putAsideTableDiceIf(game, [](int f) { return f == 1 || f == 5; });
 }
 
 bool isStraight(const FaceCounts& n, int lowest) {
@@ -40,35 +40,37 @@ bool isStraight(const FaceCounts& n, int lowest) {
 }
 
 // At most one combination applies; they are tried in this order.
-void putAsideCombination(const FaceCounts& n) {
-    if (isStraight(n, 1) || isStraight(n, 2)) return putAsideTableDiceIf([](int) { return true; });
+void putAsideCombination(GameState& game, const FaceCounts& n) {
+    if (isStraight(n, 1) || isStraight(n, 2))
+        return putAsideTableDiceIf(game, [](int) { return true; });
     if (n[1] == 5) {
         for (int i = 0; i < FiveOnesDiceTaken; ++i)
-            Game.DieState[i] = PutAside;
+            game.DieState[i] = PutAside;
         return;
     }
-    if (n[1] == 4 || n[1] == 3) return putAsideFace(1);
+    if (n[1] == 4 || n[1] == 3) return putAsideFace(game, 1);
     // Five, four or three of a face from 2 to 6.
     for (int size : {5, 4, 3})
         for (int face = 2; face <= 6; ++face)
-            if (n[face] == size) return putAsideFace(face);
+            if (n[face] == size) return putAsideFace(game, face);
 }
 } // namespace
 
 ThrowChoice ChooseDice() {
-    putAsideCombination(countTableFaces());
+    GameState& game = Game;
+    putAsideCombination(game, countTableFaces(game));
     ThrowChoice choice;
-    choice.free = countDiceIn(OnTable);
+    choice.free = countDiceIn(game, OnTable);
     if (choice.free == 1) {
-        const bool combinationTaken = countDiceIn(PutAside) > 0;
+        const bool combinationTaken = countDiceIn(game, PutAside) > 0;
         const std::int32_t coin = NextRandom() % 2;
-        if (!combinationTaken || coin == 0) putAsideSingles();
+        if (!combinationTaken || coin == 0) putAsideSingles(game);
     } else if (choice.free >= 2) {
-        putAsideSingles();
-        if (choice.free >= 3 && countDiceIn(PutAside) >= 1)
+        putAsideSingles(game);
+        if (choice.free >= 3 && countDiceIn(game, PutAside) >= 1)
             choice.margin = NextRandom() % MarginRange;
     }
-    choice.chosen = countDiceIn(PutAside);
-    choice.left = countDiceIn(OnTable);
+    choice.chosen = countDiceIn(game, PutAside);
+    choice.left = countDiceIn(game, OnTable);
     return choice;
 }

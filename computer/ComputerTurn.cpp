@@ -28,24 +28,26 @@ bool computerOnTurn() {
 }
 
 // Each chosen die lies in the slot with its own number.
-void placeChosenDice() {
+void placeChosenDice(GameState& game) {
     for (int i = 0; i < DiceCount; ++i)
-        if (Game.DieState[i] == PutAside) Game.AsideSlots[i] = i;
+        if (game.DieState[i] == PutAside) game.AsideSlots[i] = i;
 }
 
 void playTurn() {
+    GameState& game = Game;
+    const EngineHooks& hooks = Hooks;
     bool throwAgain = true;
     WaitDelay();
     while (throwAgain) {
         ThrowDice();
-        const std::int32_t banked = Game.TurnTotal;
+        const std::int32_t banked = game.TurnTotal;
         WaitDelay();
         const ThrowChoice choice = ChooseDice();
-        placeChosenDice();
+        placeChosenDice(game);
         ScoreAsideDice();
-        CallHook(Hooks.DrawDiceTable);
+        CallHook(hooks.DrawDiceTable);
         WaitDelay();
-        throwAgain = ThrowAgain({choice, banked, Game.TurnTotal + Game.SelectionPoints});
+        throwAgain = ThrowAgain({choice, banked, game.TurnTotal + game.SelectionPoints});
     }
     NextPlayer();
 }

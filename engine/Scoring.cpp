@@ -48,13 +48,14 @@ AsideScore ScoreFaces(FaceCounts n) {
 }
 
 void ScoreAsideDice() {
+    GameState& game = Game;
     FaceCounts counts{};
-    for (std::int32_t die : Game.AsideSlots) {
+    for (std::int32_t die : game.AsideSlots) {
         if (!IsDie(die)) continue;
-        const std::int32_t face = Game.DieFace[die];
+        const std::int32_t face = game.DieFace[die];
         if (face >= 1 && face <= 6) ++counts[face];
     }
     const AsideScore score = ScoreFaces(counts);
-    Game.SelectionPoints = score.points;
-    Game.AllAsideCount = score.allCount ? 1 : 0;
+    game.SelectionPoints = score.points;
+    game.AllAsideCount = score.allCount ? 1 : 0;
 }
