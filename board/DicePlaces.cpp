@@ -18,10 +18,14 @@ Place randomPlace() {
 
 using DicePlaces = std::array<Place, DiceCount>;
 
+// Tests all earlier dice without stopping at the first clash: whether a random
+// candidate clashes cannot be foreseen, so one branch on the whole answer is
+// cheaper than one for each die.
 bool clashesWithEarlierDice(const DicePlaces& places, Place candidate, int die) {
+    bool clash = false;
     for (int j = 0; j < die; ++j)
-        if (PlacesClash(places[j], candidate)) return true;
-    return false;
+        clash |= PlacesClash(places[j], candidate);
+    return clash;
 }
 } // namespace
 
