@@ -2,75 +2,87 @@
 
 #include "GameState.h"
 #include "Random.h"
-#include "Scoring.h"
 
-#include <algorithm>
+#include <array>
+#include <bit>
 
 namespace {
-constexpr int FiveOnesDiceTaken = 4; // the fifth 1 is left to the coin
+// A set of dice as bits: bit i stands for die i. Counting and picking dice
+// this way takes no branch on the random faces.
+using DiceSet = unsigned;
 
-int countDiceIn(const GameState& game, DieStatus state) {
-    return static_cast<int>(std::ranges::count(game.DieState, state));
+constexpr int FiveOnesDiceTaken = 4; // the fifth 1 is left to the coin
+constexpr DiceSet FirstFourDice = (1U << FiveOnesDiceTaken) - 1;
+
+int countOf(DiceSet dice) {
+    return std::popcount(dice);
 }
 
-FaceCounts countTableFaces(const GameState& game) {
-    FaceCounts counts{};
+DiceSet diceIn(const GameState& game, DieStatus state) {
+    DiceSet dice = 0;
+    for (int i = 0; i < DiceCount; ++i)
+        dice |= static_cast<DiceSet>(game.DieState[i] == state) << i;
+    return dice;
+}
+
+// showing[f]: the table dice that show face f, for f = 1..6.
+using TableFaces = std::array<DiceSet, 7>;
+
+TableFaces tableFaces(const GameState& game) {
+    TableFaces showing{};
     for (int i = 0; i < DiceCount; ++i) {
         const std::int32_t face = game.DieFace[i];
-        if (game.DieState[i] == OnTable && face >= 1 && face <= 6) ++counts[face];
+        if (game.DieState[i] == OnTable && face >= 1 && face <= 6) showing[face] |= 1U << i;
     }
-    return counts;
+    return showing;
 }
 
-void putAsideTableDiceIf(GameState& game, auto wanted) {
-    for (int i = 0; i < DiceCount; ++i)
-        if (game.DieState[i] == OnTable && wanted(game.DieFace[i])) game.DieState[i] = PutAside;
+bool isStraight(const TableFaces& showing, int lowest) {
+    bool straight = true;
+    for (int f = lowest; f < lowest + 5; ++f)
+        straight &= countOf(showing[f]) == 1;
+    return straight;
 }
 
-void putAsideFace(GameState& game, int face) {
-    putAsideTableDiceIf(game, [face](int f) { return f == face; });
-}
-
-void putAsideSingles(GameState& game) {
-    putAsideTableDiceIf(game, [](int f) { return f == 1 || f == 5; });
-}
-
-bool isStraight(const FaceCounts& n, int lowest) {
-    return std::all_of(n.begin() + lowest, n.begin() + lowest + 5, [](int c) { return c == 1; });
-}
-
-// At most one combination applies; they are tried in this order.
-void putAsideCombination(GameState& game, const FaceCounts& n) {
-    if (isStraight(n, 1) || isStraight(n, 2))
-        return putAsideTableDiceIf(game, [](int) { return true; });
-    if (n[1] == 5) {
-        for (int i = 0; i < FiveOnesDiceTaken; ++i)
-            game.DieState[i] = PutAside;
-        return;
-    }
-    if (n[1] == 4 || n[1] == 3) return putAsideFace(game, 1);
+// The dice of the throw's combination, if it makes one. At most one applies;
+// they are tried in this order.
+DiceSet combination(const TableFaces& showing, DiceSet table) {
+    if (isStraight(showing, 1) || isStraight(showing, 2)) return table;
+    const int ones = countOf(showing[1]);
+    if (ones == 5) return FirstFourDice;
+    if (ones == 4 || ones == 3) return showing[1];
     // Five, four or three of a face from 2 to 6.
     for (int size : {5, 4, 3})
         for (int face = 2; face <= 6; ++face)
-            if (n[face] == size) return putAsideFace(game, face);
+            if (countOf(showing[face]) == size) return showing[face];
+    return 0;
 }
 } // namespace
 
 ThrowChoice ChooseDice() {
     GameState& game = Game;
-    putAsideCombination(game, countTableFaces(game));
+    const TableFaces showing = tableFaces(game);
+    DiceSet table = diceIn(game, OnTable);
+    DiceSet aside = diceIn(game, PutAside) | combination(showing, table);
+    table &= ~aside;
+    const DiceSet singles = (showing[1] | showing[5]) & table;
+
     ThrowChoice choice;
-    choice.free = countDiceIn(game, OnTable);
+    choice.free = countOf(table);
+    bool takeSingles = choice.free >= 2;
     if (choice.free == 1) {
-        const bool combinationTaken = countDiceIn(game, PutAside) > 0;
+        const bool combinationTaken = aside != 0;
         const std::int32_t coin = NextRandom() % 2;
-        if (!combinationTaken || coin == 0) putAsideSingles(game);
-    } else if (choice.free >= 2) {
-        putAsideSingles(game);
-        if (choice.free >= 3 && countDiceIn(game, PutAside) >= 1)
-            choice.margin = NextRandom() % MarginRange;
+        takeSingles = !combinationTaken || coin == 0;
     }
-    choice.chosen = countDiceIn(game, PutAside);
-    choice.left = countDiceIn(game, OnTable);
+    if (takeSingles) {
+        aside |= singles;
+        table &= ~singles;
+    }
+    if (choice.free >= 3 && aside != 0) choice.margin = NextRandom() % MarginRange;
+    for (int i = 0; i < DiceCount; ++i)
+        if ((aside >> i) & 1U) game.DieState[i] = PutAside;
+    choice.chosen = countOf(aside);
+    choice.left = countOf(table);
     return choice;
 }
