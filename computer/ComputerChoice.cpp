@@ -14,8 +14,16 @@ using DiceSet = unsigned;
 constexpr int FiveOnesDiceTaken = 4; // the fifth 1 is left to the coin
 constexpr DiceSet FirstFourDice = (1U << FiveOnesDiceTaken) - 1;
 
+// Counted by table: std::popcount is a library call on the x86-64 baseline.
+constexpr auto DiceCounts = [] {
+    std::array<int, 1U << DiceCount> counts{};
+    for (DiceSet dice = 0; dice < counts.size(); ++dice)
+        counts[dice] = std::popcount(dice);
+    return counts;
+}();
+
 int countOf(DiceSet dice) {
-    return std::popcount(dice);
+    return DiceCounts[dice];
 }
 
 DiceSet diceIn(const GameState& game, DieStatus state) {
@@ -32,7 +40,8 @@ TableFaces tableFaces(const GameState& game) {
     TableFaces showing{};
     for (int i = 0; i < DiceCount; ++i) {
         const std::int32_t face = game.DieFace[i];
-        if (game.DieState[i] == OnTable && face >= 1 && face <= 6) showing[face] |= 1U << i;
+        if (face >= 1 && face <= 6)
+            showing[face] |= static_cast<DiceSet>(game.DieState[i] == OnTable) << i;
     }
     return showing;
 }
@@ -51,11 +60,12 @@ DiceSet combination(const TableFaces& showing, DiceSet table) {
     const int ones = countOf(showing[1]);
     if (ones == 5) return FirstFourDice;
     if (ones == 4 || ones == 3) return showing[1];
-    // Five, four or three of a face from 2 to 6.
-    for (int size : {5, 4, 3})
-        for (int face = 2; face <= 6; ++face)
-            if (countOf(showing[face]) == size) return showing[face];
-    return 0;
+    // Five, four or three of a face from 2 to 6. Five dice make at most one
+    // such set, so it can be looked for in any order, and without a branch.
+    DiceSet set = 0;
+    for (int face = 2; face <= 6; ++face)
+        set |= countOf(showing[face]) >= 3 ? showing[face] : 0;
+    return set;
 }
 } // namespace
 
