@@ -54,9 +54,10 @@ void ScoreAsideDice() {
     GameState& game = Game;
     FaceCounts counts{};
     for (std::int32_t die : game.AsideSlots) {
-        if (!IsDie(die)) continue;
-        const std::int32_t face = game.DieFace[die];
-        if (face >= 1 && face <= 6) ++counts[face];
+        // An empty slot, or a face out of range, counts at the unused index 0:
+        // what lies in the slots then takes no branch.
+        const std::int32_t face = IsDie(die) ? game.DieFace[die] : 0;
+        ++counts[face >= 1 && face <= 6 ? face : 0];
     }
     const AsideScore score = ScoreFaces(counts);
     game.SelectionPoints = score.points;
