@@ -21,8 +21,9 @@ class GameWatcher {
     void DiceScattered() { throwPending = true; }
 
     void DiceTableDrawn() {
+        if (!throwPending) return;
         const GameState& game = Game;
-        if (!throwPending || game.MustThrow != 0) return;
+        if (game.MustThrow != 0) return;
         throwPending = false;
         seatOnTurn = game.CurrentPlayer;
         scoreBeforeTurn = game.Scores[seatOnTurn];
