@@ -26,6 +26,11 @@ int countOf(DiceSet dice) {
     return DiceCounts[dice];
 }
 
+// The dice when `keep` holds, else none, computed rather than branched on.
+DiceSet onlyIf(bool keep, DiceSet dice) {
+    return dice & (0U - static_cast<DiceSet>(keep));
+}
+
 DiceSet diceIn(const GameState& game, DieStatus state) {
     DiceSet dice = 0;
     for (int i = 0; i < DiceCount; ++i)
@@ -64,7 +69,7 @@ DiceSet combination(const TableFaces& showing, DiceSet table) {
     // such set, so it can be looked for in any order, and without a branch.
     DiceSet set = 0;
     for (int face = 2; face <= 6; ++face)
-        set |= countOf(showing[face]) >= 3 ? showing[face] : 0;
+        set |= onlyIf(countOf(showing[face]) >= 3, showing[face]);
     return set;
 }
 } // namespace
@@ -91,7 +96,7 @@ ThrowChoice ChooseDice() {
     }
     if (choice.free >= 3 && aside != 0) choice.margin = NextRandom() % MarginRange;
     for (int i = 0; i < DiceCount; ++i)
-        if ((aside >> i) & 1U) game.DieState[i] = PutAside;
+        game.DieState[i] = (aside >> i) & 1U ? PutAside : game.DieState[i];
     choice.chosen = countOf(aside);
     choice.left = countOf(table);
     return choice;
