@@ -6,6 +6,8 @@
 #include "Random.h"
 #include "TableGeometry.h"
 
+#include <array>
+
 namespace {
 Place randomPlace() {
     Place place;
@@ -14,10 +16,16 @@ Place randomPlace() {
     return place;
 }
 
-bool clashesWithEarlierDice(Place candidate, int die) {
+using DicePlaces = std::array<Place, DiceCount>;
+
+// Tests all earlier dice without stopping at the first clash: whether a random
+// candidate clashes cannot be foreseen, so one branch on the whole answer is
+// cheaper than one for each die.
+bool clashesWithEarlierDice(const DicePlaces& places, Place candidate, int die) {
+    bool clash = false;
     for (int j = 0; j < die; ++j)
-        if (PlacesClash({Game.DieX[j], Game.DieY[j]}, candidate)) return true;
-    return false;
+        clash |= PlacesClash(places[j], candidate);
+    return clash;
 }
 } // namespace
 
@@ -29,19 +37,26 @@ void SetStartPlaces() {
 }
 
 void ScatterDice(Canvas* canvas) {
+    GameState& game = Game;
     if (canvas) {
         canvas->SetFillColour(TableGreen);
         for (int i = 0; i < DiceCount; ++i) {
-            const PixelRect square = DieSquare(Game.DieX[i], Game.DieY[i]);
+            const PixelRect square = DieSquare(game.DieX[i], game.DieY[i]);
             canvas->FillRect(square.left, square.top, square.right, square.bottom);
         }
     }
+    // The clash tests read the places drawn so far many times: a local array
+    // is cheaper to reach than the thread's Game.
+    DicePlaces places;
     for (int i = 0; i < DiceCount; ++i) {
         Place candidate = randomPlace();
-        while (clashesWithEarlierDice(candidate, i))
+        while (clashesWithEarlierDice(places, candidate, i))
             candidate = randomPlace();
-        Game.DieX[i] = candidate.x;
-        Game.DieY[i] = candidate.y;
+        places[i] = candidate;
+    }
+    for (int i = 0; i < DiceCount; ++i) {
+        game.DieX[i] = places[i].x;
+        game.DieY[i] = places[i].y;
     }
 }
 

@@ -52,9 +52,11 @@ constexpr PixelRect SlotHitArea(int slot) {
     return {frame.left + 1, frame.top + 1, frame.right, frame.bottom};
 }
 
+// With & rather than &&: the four tests cost less than the branches that would
+// skip some of them, which the scatter's random places make hard to foresee.
 constexpr bool PlacesClash(Place a, Place b) {
-    return a.x - ApartDistance < b.x && b.x < a.x + ApartDistance && a.y - ApartDistance < b.y &&
-           b.y < a.y + ApartDistance;
+    return (a.x - ApartDistance < b.x) & (b.x < a.x + ApartDistance) &
+           (a.y - ApartDistance < b.y) & (b.y < a.y + ApartDistance);
 }
 
 // A frame two pixels wide: left and bottom edges black, top and right edges

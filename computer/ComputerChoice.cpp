@@ -2,73 +2,102 @@
 
 #include "GameState.h"
 #include "Random.h"
-#include "Scoring.h"
 
-#include <algorithm>
+#include <array>
+#include <bit>
 
 namespace {
+// A set of dice as bits: bit i stands for die i. Counting and picking dice
+// this way takes no branch on the random faces.
+using DiceSet = unsigned;
+
 constexpr int FiveOnesDiceTaken = 4; // the fifth 1 is left to the coin
+constexpr DiceSet FirstFourDice = (1U << FiveOnesDiceTaken) - 1;
 
-int countDiceIn(DieStatus state) {
-    return static_cast<int>(std::ranges::count(Game.DieState, state));
-}
-
-FaceCounts countTableFaces() {
-    FaceCounts counts{};
-    for (int i = 0; i < DiceCount; ++i) {
-        const std::int32_t face = Game.DieFace[i];
-        if (Game.DieState[i] == OnTable && face >= 1 && face <= 6) ++counts[face];
-    }
+// Counted by table: std::popcount is a library call on the x86-64 baseline.
+constexpr auto DiceCounts = [] {
+    std::array<int, 1U << DiceCount> counts{};
+    for (DiceSet dice = 0; dice < counts.size(); ++dice)
+        counts[dice] = std::popcount(dice);
     return counts;
+}();
+
+int countOf(DiceSet dice) {
+    return DiceCounts[dice];
 }
 
-void putAsideTableDiceIf(auto wanted) {
+// The dice when `keep` holds, else none, computed rather than branched on.
+DiceSet onlyIf(bool keep, DiceSet dice) {
+    return dice & (0U - static_cast<DiceSet>(keep));
+}
+
+DiceSet diceIn(const GameState& game, DieStatus state) {
+    DiceSet dice = 0;
     for (int i = 0; i < DiceCount; ++i)
-        if (Game.DieState[i] == OnTable && wanted(Game.DieFace[i])) Game.DieState[i] = PutAside;
+        dice |= static_cast<DiceSet>(game.DieState[i] == state) << i;
+    return dice;
 }
 
-void putAsideFace(int face) {
-    putAsideTableDiceIf([face](int f) { return f == face; });
-}
+// showing[f]: the table dice that show face f, for f = 1..6.
+using TableFaces = std::array<DiceSet, 7>;
 
-void putAsideSingles() {
-    putAsideTableDiceIf([](int f) { return f == 1 || f == 5; });
-}
-
-bool isStraight(const FaceCounts& n, int lowest) {
-    return std::all_of(n.begin() + lowest, n.begin() + lowest + 5, [](int c) { return c == 1; });
-}
-
-// At most one combination applies; they are tried in this order.
-void putAsideCombination(const FaceCounts& n) {
-    if (isStraight(n, 1) || isStraight(n, 2)) return putAsideTableDiceIf([](int) { return true; });
-    if (n[1] == 5) {
-        for (int i = 0; i < FiveOnesDiceTaken; ++i)
-            Game.DieState[i] = PutAside;
-        return;
+TableFaces tableFaces(const GameState& game) {
+    TableFaces showing{};
+    for (int i = 0; i < DiceCount; ++i) {
+        const std::int32_t face = game.DieFace[i];
+        if (face >= 1 && face <= 6)
+            showing[face] |= static_cast<DiceSet>(game.DieState[i] == OnTable) << i;
     }
-    if (n[1] == 4 || n[1] == 3) return putAsideFace(1);
-    // Five, four or three of a face from 2 to 6.
-    for (int size : {5, 4, 3})
-        for (int face = 2; face <= 6; ++face)
-            if (n[face] == size) return putAsideFace(face);
+    return showing;
+}
+
+bool isStraight(const TableFaces& showing, int lowest) {
+    bool straight = true;
+    for (int f = lowest; f < lowest + 5; ++f)
+        straight &= countOf(showing[f]) == 1;
+    return straight;
+}
+
+// The dice of the throw's combination, if it makes one. At most one applies;
+// they are tried in this order.
+DiceSet combination(const TableFaces& showing, DiceSet table) {
+    if (isStraight(showing, 1) || isStraight(showing, 2)) return table;
+    const int ones = countOf(showing[1]);
+    if (ones == 5) return FirstFourDice;
+    if (ones == 4 || ones == 3) return showing[1];
+    // Five, four or three of a face from 2 to 6. Five dice make at most one
+    // such set, so it can be looked for in any order, and without a branch.
+    DiceSet set = 0;
+    for (int face = 2; face <= 6; ++face)
+        set |= onlyIf(countOf(showing[face]) >= 3, showing[face]);
+    return set;
 }
 } // namespace
 
 ThrowChoice ChooseDice() {
-    putAsideCombination(countTableFaces());
+    GameState& game = Game;
+    const TableFaces showing = tableFaces(game);
+    DiceSet table = diceIn(game, OnTable);
+    DiceSet aside = diceIn(game, PutAside) | combination(showing, table);
+    table &= ~aside;
+    const DiceSet singles = (showing[1] | showing[5]) & table;
+
     ThrowChoice choice;
-    choice.free = countDiceIn(OnTable);
+    choice.free = countOf(table);
+    bool takeSingles = choice.free >= 2;
     if (choice.free == 1) {
-        const bool combinationTaken = countDiceIn(PutAside) > 0;
+        const bool combinationTaken = aside != 0;
         const std::int32_t coin = NextRandom() % 2;
-        if (!combinationTaken || coin == 0) putAsideSingles();
-    } else if (choice.free >= 2) {
-        putAsideSingles();
-        if (choice.free >= 3 && countDiceIn(PutAside) >= 1)
-            choice.margin = NextRandom() % MarginRange;
+        takeSingles = !combinationTaken || coin == 0;
     }
-    choice.chosen = countDiceIn(PutAside);
-    choice.left = countDiceIn(OnTable);
+    if (takeSingles) {
+        aside |= singles;
+        table &= ~singles;
+    }
+    if (choice.free >= 3 && aside != 0) choice.margin = NextRandom() % MarginRange;
+    for (int i = 0; i < DiceCount; ++i)
+        game.DieState[i] = (aside >> i) & 1U ? PutAside : game.DieState[i];
+    choice.chosen = countOf(aside);
+    choice.left = countOf(table);
     return choice;
 }

@@ -28,31 +28,33 @@ bool computerOnTurn() {
 }
 
 // Each chosen die lies in the slot with its own number.
-void placeChosenDice() {
+void placeChosenDice(GameState& game) {
     for (int i = 0; i < DiceCount; ++i)
-        if (Game.DieState[i] == PutAside) Game.AsideSlots[i] = i;
+        if (game.DieState[i] == PutAside) game.AsideSlots[i] = i;
 }
 
 // False when the game was dropped during the pause: the turn then ends on
 // the spot, without another throw and without its closing NextPlayer.
-bool pauseInRunningGame() {
+bool pauseInRunningGame(const GameState& game) {
     WaitDelay();
-    return Game.GameRunning == 1;
+    return game.GameRunning == 1;
 }
 
 void playTurn() {
+    GameState& game = Game;
+    const EngineHooks& hooks = Hooks;
     bool throwAgain = true;
-    if (!pauseInRunningGame()) return;
+    if (!pauseInRunningGame(game)) return;
     while (throwAgain) {
         ThrowDice();
-        const std::int32_t banked = Game.TurnTotal;
-        if (!pauseInRunningGame()) return;
+        const std::int32_t banked = game.TurnTotal;
+        if (!pauseInRunningGame(game)) return;
         const ThrowChoice choice = ChooseDice();
-        placeChosenDice();
+        placeChosenDice(game);
         ScoreAsideDice();
-        CallHook(Hooks.DrawDiceTable);
-        if (!pauseInRunningGame()) return;
-        throwAgain = ThrowAgain({choice, banked, Game.TurnTotal + Game.SelectionPoints});
+        CallHook(hooks.DrawDiceTable);
+        if (!pauseInRunningGame(game)) return;
+        throwAgain = ThrowAgain({choice, banked, game.TurnTotal + game.SelectionPoints});
     }
     NextPlayer();
 }

@@ -15,7 +15,7 @@ void ComputerTurn();
 // Pauses until the calendar's whole seconds have moved on by Delay. A calendar
 // set back during the pause cannot stretch it: it also ends once Delay seconds
 // have passed on the monotonic clock. Between its readings it calls
-// DuringPause.
+// DuringPause. With a Delay of 0 it returns at once.
 void WaitDelay();
 
 // Called again and again while WaitDelay pauses, never when Delay is 0. The

@@ -13,6 +13,8 @@ std::function<void()> DuringPause;
 
 void WaitDelay() {
     const std::int64_t delay = Game.Delay;
+    // No pause, so no clock to read: the simulator plays millions of turns.
+    if (delay <= 0) return;
     const std::int64_t start = CalendarSeconds();
     if (CalendarSeconds() - delay >= start) return;
     // A calendar set back during the wait would otherwise hold the game for as

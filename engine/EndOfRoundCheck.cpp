@@ -3,10 +3,11 @@
 #include "GameState.h"
 
 int FindWinner() {
+    const GameState& game = Game;
     int winner = -1;
     for (int seat = 0; seat < SeatCount; ++seat) {
-        if (Game.PlayerKind[seat] == NoPlayer || Game.Scores[seat] < WinningPoints) continue;
-        if (winner == -1 || Game.Scores[seat] < Game.Scores[winner]) winner = seat;
+        if (game.PlayerKind[seat] == NoPlayer || game.Scores[seat] < WinningPoints) continue;
+        if (winner == -1 || game.Scores[seat] < game.Scores[winner]) winner = seat;
     }
     return winner;
 }

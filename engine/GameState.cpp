@@ -1,10 +1,11 @@
 #include "GameState.h"
 
-#include <algorithm>
-
 thread_local GameState Game;
 
 bool AllDiceAside() {
-    return std::ranges::all_of(Game.DieState,
-                               [](DieStatus s) { return s == PutAside || s == KeptAside; });
+    // Without a branch for each die: which dice are aside cannot be foreseen.
+    bool allAside = true;
+    for (DieStatus s : Game.DieState)
+        allAside &= s == PutAside || s == KeptAside;
+    return allAside;
 }

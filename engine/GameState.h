@@ -57,6 +57,8 @@ struct GameState {
 
 // The one game of this thread. The program runs everything on its one
 // user-interface thread; the simulator gives each worker thread a game of its own.
+// Outside GameState.cpp every use of Game calls a function that checks that
+// it was set up, so code that uses it many times takes a reference to it first.
 extern thread_local GameState Game;
 
 constexpr bool IsSeat(std::int32_t seat) { return seat >= 0 && seat < SeatCount; }

@@ -5,56 +5,58 @@
 #include <algorithm>
 
 namespace {
-void settleTurn() {
-    const int seat = Game.CurrentPlayer;
+void settleTurn(GameState& game) {
+    const int seat = game.CurrentPlayer;
     if (!IsSeat(seat)) return;
-    const std::int32_t turnPoints = Game.SelectionPoints + Game.TurnTotal;
-    if (Game.SelectionPoints > 0 && turnPoints >= MinimumTurnPoints) {
-        Game.Scores[seat] += turnPoints;
-        Game.MissesLeft[seat] = MissesBeforePenalty;
+    const std::int32_t turnPoints = game.SelectionPoints + game.TurnTotal;
+    if (game.SelectionPoints > 0 && turnPoints >= MinimumTurnPoints) {
+        game.Scores[seat] += turnPoints;
+        game.MissesLeft[seat] = MissesBeforePenalty;
         return;
     }
-    if (--Game.MissesLeft[seat] <= 0) {
-        Game.MissesLeft[seat] = MissesBeforePenalty;
-        Game.Scores[seat] = std::max(0, Game.Scores[seat] - PenaltyPoints);
+    if (--game.MissesLeft[seat] <= 0) {
+        game.MissesLeft[seat] = MissesBeforePenalty;
+        game.Scores[seat] = std::max(0, game.Scores[seat] - PenaltyPoints);
     }
 }
 
 // Moves the turn to the next taken seat, closing the round when it passes seat 3.
-void passTurn() {
+void passTurn(GameState& game, const EngineHooks& hooks) {
     // At most one lap: a hook that emptied every seat cannot make this spin.
     for (int step = 0; step < SeatCount; ++step) {
-        if (!IsSeat(++Game.CurrentPlayer)) {
-            Game.CurrentPlayer = 0;
-            ++Game.RoundCounter;
-            CallHook(Hooks.EndOfRoundCheck);
+        if (!IsSeat(++game.CurrentPlayer)) {
+            game.CurrentPlayer = 0;
+            ++game.RoundCounter;
+            CallHook(hooks.EndOfRoundCheck);
         }
-        if (Game.PlayerKind[Game.CurrentPlayer] != NoPlayer) return;
+        if (game.PlayerKind[game.CurrentPlayer] != NoPlayer) return;
     }
 }
 } // namespace
 
 void NextPlayer() {
-    if (Game.GameRunning == 0) return;
-    if (Game.MustThrow == 1) {
-        CallHook(Hooks.ShowWarning, NoThrowWarning);
+    GameState& game = Game;
+    const EngineHooks& hooks = Hooks;
+    if (game.GameRunning == 0) return;
+    if (game.MustThrow == 1) {
+        CallHook(hooks.ShowWarning, NoThrowWarning);
         return;
     }
     if (AllDiceAside()) {
-        CallHook(Hooks.ShowWarning, AllAsideWarning);
+        CallHook(hooks.ShowWarning, AllAsideWarning);
         return;
     }
-    settleTurn();
-    Game.SelectionPoints = 0;
-    Game.TurnTotal = 0;
-    passTurn();
-    CallHook(Hooks.DrawScoreBoard);
-    Game.MustThrow = 1;
-    Game.AsideSlots.fill(EmptySlot);
-    Game.DieState.fill(OnTable);
-    Game.SelectedDie = NoDie;
-    CallHook(Hooks.DrawDiceTable);
-    if (Game.GameRunning == 1 && IsSeat(Game.CurrentPlayer) &&
-        Game.PlayerKind[Game.CurrentPlayer] == Computer)
-        CallHook(Hooks.ComputerTurn);
+    settleTurn(game);
+    game.SelectionPoints = 0;
+    game.TurnTotal = 0;
+    passTurn(game, hooks);
+    CallHook(hooks.DrawScoreBoard);
+    game.MustThrow = 1;
+    game.AsideSlots.fill(EmptySlot);
+    game.DieState.fill(OnTable);
+    game.SelectedDie = NoDie;
+    CallHook(hooks.DrawDiceTable);
+    if (game.GameRunning == 1 && IsSeat(game.CurrentPlayer) &&
+        game.PlayerKind[game.CurrentPlayer] == Computer)
+        CallHook(hooks.ComputerTurn);
 }

@@ -3,17 +3,22 @@
 #include "GameState.h"
 
 namespace {
+// Without a branch for each face: the faces of a throw cannot be foreseen.
 bool isStraight(const FaceCounts& n, int lowest) {
+    bool straight = true;
     for (int f = lowest; f < lowest + 5; ++f)
-        if (n[f] != 1) return false;
-    return true;
+        straight &= n[f] == 1;
+    return straight;
 }
 
-// Scores `size` equal faces f = 2..6 as f times `faceFactor` and uses them up.
-void scoreSetsOfFaces(FaceCounts& n, int size, std::int32_t faceFactor, std::int32_t& points) {
+// Five, four or three equal faces f = 2..6 score f times this.
+constexpr std::array<std::int32_t, 6> SetFactor{0, 0, 0, 100, 1000, 10000};
+
+// Scores the sets of equal faces f = 2..6 and uses them up.
+void scoreSetsOfFaces(FaceCounts& n, std::int32_t& points) {
     for (int f = 2; f <= 6; ++f) {
-        if (n[f] == size) {
-            points += f * faceFactor;
+        if (n[f] >= 3 && n[f] <= 5) {
+            points += f * SetFactor[n[f]];
             n[f] = 0;
         }
     }
@@ -38,9 +43,7 @@ AsideScore ScoreFaces(FaceCounts n) {
         n[1] = 0;
     }
 
-    scoreSetsOfFaces(n, 5, 10000, score.points);
-    scoreSetsOfFaces(n, 4, 1000, score.points);
-    scoreSetsOfFaces(n, 3, 100, score.points);
+    scoreSetsOfFaces(n, score.points);
 
     score.points += n[1] * SingleOnePoints + n[5] * SingleFivePoints;
     score.allCount = n[2] + n[3] + n[4] + n[6] == 0;
@@ -48,13 +51,15 @@ AsideScore ScoreFaces(FaceCounts n) {
 }
 
 void ScoreAsideDice() {
+    GameState& game = Game;
     FaceCounts counts{};
-    for (std::int32_t die : Game.AsideSlots) {
-        if (!IsDie(die)) continue;
-        const std::int32_t face = Game.DieFace[die];
-        if (face >= 1 && face <= 6) ++counts[face];
+    for (std::int32_t die : game.AsideSlots) {
+        // An empty slot, or a face out of range, counts at the unused index 0:
+        // what lies in the slots then takes no branch.
+        const std::int32_t face = IsDie(die) ? game.DieFace[die] : 0;
+        ++counts[face >= 1 && face <= 6 ? face : 0];
     }
     const AsideScore score = ScoreFaces(counts);
-    Game.SelectionPoints = score.points;
-    Game.AllAsideCount = score.allCount ? 1 : 0;
+    game.SelectionPoints = score.points;
+    game.AllAsideCount = score.allCount ? 1 : 0;
 }

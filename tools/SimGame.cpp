@@ -21,25 +21,28 @@ class GameWatcher {
     void DiceScattered() { throwPending = true; }
 
     void DiceTableDrawn() {
-        if (!throwPending || Game.MustThrow != 0) return;
+        if (!throwPending) return;
+        const GameState& game = Game;
+        if (game.MustThrow != 0) return;
         throwPending = false;
-        seatOnTurn = Game.CurrentPlayer;
-        scoreBeforeTurn = Game.Scores[seatOnTurn];
+        seatOnTurn = game.CurrentPlayer;
+        scoreBeforeTurn = game.Scores[seatOnTurn];
         if (keepTrace) {
-            ThrowSeen seen{seatOnTurn, Game.DieFace, {}};
-            std::ranges::copy(Game.DieState, seen.states.begin());
+            ThrowSeen seen{seatOnTurn, game.DieFace, {}};
+            std::ranges::copy(game.DieState, seen.states.begin());
             record.trace.emplace_back(seen);
         }
     }
 
     void ScoreBoardDrawn() {
-        const std::int32_t score = Game.Scores[seatOnTurn];
+        const GameState& game = Game;
+        const std::int32_t score = game.Scores[seatOnTurn];
         const bool failed = score <= scoreBeforeTurn;
         ++record.turns;
         if (failed) ++record.failedTurns;
         if (keepTrace)
             record.trace.emplace_back(TurnSeen{seatOnTurn, failed ? 0 : score - scoreBeforeTurn,
-                                               failed, score, Game.MissesLeft[seatOnTurn]});
+                                               failed, score, game.MissesLeft[seatOnTurn]});
     }
 
   private:

@@ -32,12 +32,19 @@ class BatchQueue {
   public:
     BatchQueue(std::uint64_t batches, std::uint64_t ahead) : batches(batches), ahead(ahead) {}
 
-    // The next batch to play, or `batches` once all are handed out.
+    // The next batch to play, or `batches` once all are handed out or the run was stopped.
     std::uint64_t Take() {
         std::unique_lock lock(mutex);
-        changed.wait(lock,
-                     [this] { return nextToPlay == batches || nextToPlay < nextToHand + ahead; });
-        return nextToPlay == batches ? batches : nextToPlay++;
+        changed.wait(lock, [this] {
+            return stopped || nextToPlay == batches || nextToPlay < nextToHand + ahead;
+        });
+        return stopped || nextToPlay == batches ? batches : nextToPlay++;
+    }
+
+    void Stop() {
+        const std::lock_guard lock(mutex);
+        stopped = true;
+        changed.notify_all();
     }
 
     void Finish(std::uint64_t index, GameBatch batch) {
@@ -63,11 +70,13 @@ class BatchQueue {
     std::condition_variable changed;
     std::uint64_t nextToPlay = 0;
     std::uint64_t nextToHand = 0;
+    bool stopped = false;
     std::map<std::uint64_t, GameBatch> done;
 };
 } // namespace
 
-void RunGames(const SimOptions& options, const std::function<void(const GameBatch&)>& consume) {
+void RunGames(const SimOptions& options, const std::function<void(const GameBatch&)>& consume,
+              std::stop_token stop) {
     const std::uint64_t batches = (options.games + GamesPerBatch - 1) / GamesPerBatch;
     const std::uint64_t jobs = std::min<std::uint64_t>(std::max(options.jobs, 1U), batches);
     BatchQueue queue(batches, jobs * BatchesAheadPerJob);
@@ -78,6 +87,8 @@ void RunGames(const SimOptions& options, const std::function<void(const GameBatc
                 queue.Finish(b, playBatch(options, b * GamesPerBatch));
         });
     }
-    for (std::uint64_t b = 0; b < batches; ++b)
+    for (std::uint64_t b = 0; b < batches && !stop.stop_requested(); ++b)
         consume(queue.HandOn());
+    // The players finish the batches they have begun, and take no more.
+    queue.Stop();
 }

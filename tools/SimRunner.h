@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stop_token>
 #include <string>
 
 // A run of consecutive games, played on one thread.
@@ -16,5 +17,7 @@ struct GameBatch {
 
 // Plays the games on options.jobs threads and hands the batches to `consume`
 // on the calling thread, in the order of the games, so the output does not
-// depend on the number of threads.
-void RunGames(const SimOptions& options, const std::function<void(const GameBatch&)>& consume);
+// depend on the number of threads. Once `stop` is requested (say, by `consume`
+// when its output has failed) no further batch is handed on or started.
+void RunGames(const SimOptions& options, const std::function<void(const GameBatch&)>& consume,
+              std::stop_token stop = {});

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <optional>
+#include <stop_token>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -14,8 +15,19 @@ namespace {
 constexpr int BadCommandLine = 2;
 constexpr int OutputFailed = 1;
 
-void write(const std::string& text) {
-    std::fwrite(text.data(), 1, text.size(), stdout);
+// False when the text could not all be written.
+bool write(const std::string& text) {
+    return std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
+}
+
+// The exit status once everything is written; a failed write, now or earlier,
+// is told on standard error.
+int finishOutput() {
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "rollamo-sim: could not write the output\n");
+        return OutputFailed;
+    }
+    return 0;
 }
 } // namespace
 
@@ -28,7 +40,7 @@ int main(int argc, char** argv) {
     }
     if (line.help || line.version) {
         write(line.help ? HelpText() : VersionText());
-        return std::fflush(stdout) == 0 ? 0 : OutputFailed;
+        return finishOutput();
     }
 
     const SimOptions& options = line.options;
@@ -39,17 +51,18 @@ int main(int argc, char** argv) {
         const bool linesOnTerminal = !options.summary && isatty(fileno(stdout)) == 1;
         if (ProgressBar::Wanted(stderr, options.games) && !linesOnTerminal)
             progress.emplace(stderr, options.games);
-        RunGames(options, [&](const GameBatch& batch) {
-            write(batch.text);
-            summary.Merge(batch.summary);
-            if (progress) progress->Advance(batch.games);
-        });
+        // A reader that has gone (`| head -1`) or a full disk ends the run at once.
+        std::stop_source writeFailed;
+        RunGames(
+            options,
+            [&](const GameBatch& batch) {
+                if (!write(batch.text)) writeFailed.request_stop();
+                summary.Merge(batch.summary);
+                if (progress) progress->Advance(batch.games);
+            },
+            writeFailed.get_token());
     }
     if (options.summary)
         write(options.json ? SummaryJson(summary, options) : SummaryText(summary, options));
-    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
-        std::fprintf(stderr, "rollamo-sim: could not write the output\n");
-        return OutputFailed;
-    }
-    return 0;
+    return finishOutput();
 }

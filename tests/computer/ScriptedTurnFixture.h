@@ -69,11 +69,14 @@ class ScriptedTurnTest : public testing::Test {
 
     void SetUp() override {
         Game = GameState{};
+        // Each pause of one second shows as its two readings of a calendar
+        // that moves on a second at every reading.
+        Game.Delay = 1;
         Hooks = EngineHooks{};
         clocks.emplace(
-            [this](int) {
+            [this](int reading) {
                 events += 'r';
-                return std::int64_t{1000};
+                return std::int64_t{1000} + reading;
             },
             [](int) { return std::chrono::milliseconds{0}; });
         Hooks.ScatterDice = [this] { throwScripted(); };

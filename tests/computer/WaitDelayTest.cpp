@@ -14,11 +14,13 @@ class WaitDelayTest : public testing::Test {
     void SetUp() override { Game = GameState{}; }
 };
 
-TEST_F(WaitDelayTest, NoDelayReturnsAfterTheSecondReading) {
+TEST_F(WaitDelayTest, NoDelayReturnsAtOnceWithoutReadingTheClocks) {
+    // So neither a calendar set back nor a stuck one can hold the game.
     FakeClocks clocks([](int) { return 1000; }, [](int) { return 0ms; });
     Game.Delay = 0;
     WaitDelay();
-    EXPECT_EQ(clocks.calendarReadings.size(), 2U);
+    EXPECT_TRUE(clocks.calendarReadings.empty());
+    EXPECT_TRUE(clocks.monotonicReadings.empty());
 }
 
 TEST_F(WaitDelayTest, TwoSecondsEndAsSoonAsTheSecondsCountHasMovedOnByTwo) {
@@ -41,14 +43,6 @@ TEST_F(WaitDelayTest, ACalendarSetBackEndsTheWaitAfterTheDelayHasPassed) {
     WaitDelay();
     const auto waited = clocks.monotonicReadings.back() - clocks.monotonicReadings.front();
     EXPECT_EQ(waited, 2000ms);
-}
-
-TEST_F(WaitDelayTest, ACalendarSetBackDuringNoDelayDoesNotHoldTheGame) {
-    FakeClocks clocks([](int reading) { return reading == 0 ? 5000 : 1400; },
-                      [](int) { return 0ms; });
-    Game.Delay = 0;
-    WaitDelay();
-    EXPECT_EQ(clocks.calendarReadings.size(), 2U);
 }
 
 // A third of a second per reading, as above; what DuringPause does may take longer.

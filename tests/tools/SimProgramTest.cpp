@@ -2,13 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 #include <vector>
 
 extern char** environ;
@@ -25,12 +31,35 @@ std::string readFile(const std::filesystem::path& path) {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-SimRun runSim(std::vector<std::string> args) {
-    const auto dir = std::filesystem::temp_directory_path();
+std::filesystem::path tempPath(const std::string& what) {
     const std::string tag = std::to_string(::getpid()) + "-" +
                             ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    const auto outPath = dir / ("rollamo-sim-out-" + tag);
-    const auto errPath = dir / ("rollamo-sim-err-" + tag);
+    return std::filesystem::temp_directory_path() / ("rollamo-sim-" + what + "-" + tag);
+}
+
+// Starts rollamo-sim with `files` set up for it; returns its process, or -1.
+pid_t startSim(std::vector<std::string> args, const posix_spawn_file_actions_t& files) {
+    args.insert(args.begin(), ROLLAMO_SIM);
+    std::vector<char*> argv;
+    for (std::string& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, ROLLAMO_SIM, &files, nullptr, argv.data(), environ);
+    EXPECT_EQ(spawned, 0) << "could not start " << ROLLAMO_SIM;
+    return spawned == 0 ? pid : -1;
+}
+
+// The exit code, or -1 when the process did not exit by itself.
+int exitCodeOf(pid_t pid) {
+    int status = 0;
+    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status)
+                                                                           : -1;
+}
+
+SimRun runSim(std::vector<std::string> args) {
+    const auto outPath = tempPath("out");
+    const auto errPath = tempPath("err");
 
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
@@ -38,20 +67,10 @@ SimRun runSim(std::vector<std::string> args) {
                                      0600);
     posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                      0600);
-    args.insert(args.begin(), ROLLAMO_SIM);
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-
     SimRun run;
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, ROLLAMO_SIM, &files, nullptr, argv.data(), environ);
+    const pid_t pid = startSim(std::move(args), files);
     posix_spawn_file_actions_destroy(&files);
-    EXPECT_EQ(spawned, 0) << "could not start " << ROLLAMO_SIM;
-    int status = 0;
-    if (spawned == 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-        run.exitCode = WEXITSTATUS(status);
+    run.exitCode = exitCodeOf(pid);
     run.out = readFile(outPath);
     run.err = readFile(errPath);
     std::filesystem::remove(outPath);
@@ -125,5 +144,82 @@ TEST(SimProgram, BadInputGetsOneLineOnStandardErrorAndExitCode2) {
         EXPECT_EQ(std::ranges::count(run.err, '\n'), 1);
         EXPECT_TRUE(run.err.ends_with("\n"));
     }
+}
+
+// The exit code of a run that must stop by itself; one still running after a
+// minute is killed (exit code -1), so the test fails instead of playing for days.
+int exitCodeWithin(pid_t pid, std::chrono::minutes limit) {
+    constexpr auto PollInterval = std::chrono::milliseconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (pid > 0 && waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            return -1;
+        }
+        std::this_thread::sleep_for(PollInterval);
+    }
+    return pid > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Runs rollamo-sim writing to `out`, doing `whileRunning` meanwhile.
+SimRun runSimWritingTo(std::vector<std::string> args, int out,
+                       const std::function<void()>& whileRunning = {}) {
+    const auto errPath = tempPath("err");
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_adddup2(&files, out, 1);
+    posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                     0600);
+    const pid_t pid = startSim(std::move(args), files);
+    posix_spawn_file_actions_destroy(&files);
+    if (whileRunning) whileRunning();
+    SimRun run;
+    run.exitCode = exitCodeWithin(pid, std::chrono::minutes(1));
+    run.err = readFile(errPath);
+    std::filesystem::remove(errPath);
+    return run;
+}
+
+void expectWriteFailure(const SimRun& run) {
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.err, "rollamo-sim: could not write the output\n");
+}
+
+TEST(SimProgram, AFullDiskGetsOneLineOnStandardErrorAndExitCode1) {
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    ASSERT_GE(full, 0);
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--help"},
+                                               {"--games", "1000000000"},
+                                               {"--games", "1000000000", "--jobs", "4"},
+                                               {"--games", "3", "--summary"}}) {
+        SCOPED_TRACE(args.back());
+        expectWriteFailure(runSimWritingTo(args, full));
+    }
+    ::close(full);
+}
+
+TEST(SimProgram, AReaderThatHasGoneEndsTheRunAtTheFirstFailedWrite) {
+    // rollamo-sim --games 1000000000 | head -1, with SIGPIPE ignored: the
+    // program inherits the ignored signal, so its write fails instead.
+    std::array<int, 2> pipeEnds{};
+    ASSERT_EQ(::pipe2(pipeEnds.data(), O_CLOEXEC), 0);
+    const int readEnd = pipeEnds[0];
+    const int writeEnd = pipeEnds[1];
+    const auto oldAction = std::signal(SIGPIPE, SIG_IGN);
+    std::string firstLine;
+    const SimRun run = runSimWritingTo({"--seed", "10", "--games", "1000000000", "--jobs", "4"},
+                                       writeEnd, [&] {
+                                           ::close(writeEnd);
+                                           char c = 0;
+                                           while (::read(readEnd, &c, 1) == 1 && c != '\n')
+                                               firstLine += c;
+                                           ::close(readEnd);
+                                       });
+    std::signal(SIGPIPE, oldAction);
+    EXPECT_TRUE(firstLine.starts_with("seed=10 rounds=")) << firstLine;
+    expectWriteFailure(run);
 }
 } // namespace

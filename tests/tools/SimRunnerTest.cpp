@@ -45,4 +45,22 @@ TEST(SimRunner, ASummaryRunPrintsNoGameLines) {
     EXPECT_EQ(summary.Games(), 130U);
     EXPECT_EQ(summary.Wins(0) + summary.Wins(1), 130U);
 }
+
+TEST(SimRunner, NoBatchIsHandedOnOnceTheRunIsStopped) {
+    SimOptions options;
+    options.games = 1000 * 64; // far more batches than are ever played ahead
+    for (unsigned jobs : {1U, 4U}) {
+        options.jobs = jobs;
+        std::stop_source stop;
+        std::uint64_t batches = 0;
+        RunGames(
+            options,
+            [&](const GameBatch&) {
+                ++batches;
+                stop.request_stop();
+            },
+            stop.get_token());
+        EXPECT_EQ(batches, 1U) << jobs << " jobs";
+    }
+}
 } // namespace
