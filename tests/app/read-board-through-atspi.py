@@ -16,6 +16,7 @@ Exit status 77 when Xvfb, xdotool, dbus-run-session or pyatspi is missing.
 """
 
 import argparse
+import os
 import re
 import shutil
 import subprocess
@@ -199,9 +200,13 @@ def main():
         print("skipped: pyatspi is not installed")
         return SKIP
     if not args.in_private_session:
-        # A session bus of its own: the accessibility bus and registry start in it.
-        return subprocess.run(["dbus-run-session", "--", sys.executable, __file__, IN_SESSION,
-                               "--program", args.program]).returncode
+        # A session bus of its own: the accessibility bus and registry start in it. Their
+        # sockets go in a runtime folder of its own too, or they would default to one under
+        # the home folder that every other run of this test shares.
+        with tempfile.TemporaryDirectory() as runtime:
+            env = dict(os.environ, XDG_RUNTIME_DIR=runtime)
+            return subprocess.run(["dbus-run-session", "--", sys.executable, __file__, IN_SESSION,
+                                   "--program", args.program], env=env).returncode
     with tempfile.TemporaryDirectory() as temp:
         try:
             check(args, Path(temp), pyatspi)
