@@ -52,6 +52,10 @@ void playTurn() {
 } // namespace
 
 void ComputerTurn() {
+    PlayComputerSeats(playTurn);
+}
+
+void PlayComputerSeats(const std::function<void()>& playOneTurn) {
     if (turnInPlay) {
         nextTurnDue = true;
         return;
@@ -60,6 +64,6 @@ void ComputerTurn() {
     nextTurnDue = computerOnTurn();
     while (nextTurnDue) {
         nextTurnDue = false;
-        playTurn();
+        playOneTurn();
     }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // Plays the whole turn of the Computer seat on turn, and of the Computer seats
 // after it, until a Human seat is on turn or the game has ended.
 //
@@ -9,6 +11,10 @@
 // outer call plays it once the closing NextPlayer has returned. A game of
 // Computer seats thus runs at the same stack depth however long it lasts.
 void ComputerTurn();
+
+// The same for turns played by other rules: playOneTurn plays the whole turn of
+// the Computer seat on turn, ending with its NextPlayer.
+void PlayComputerSeats(const std::function<void()>& playOneTurn);
 
 // Pauses until the calendar's whole seconds have moved on by Delay, handling
 // no event meanwhile. A calendar set back during the pause cannot stretch it:

@@ -1,0 +1,11 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+class WinTable;
+
+// ComputerTurn by the strategy: the win policy with table in a two-seat game,
+// the points policy otherwise or while table is null. Same commands, same
+// slots and same pauses as the classic computer; it draws no random number
+// of its own.
+void ExpertComputerTurn(const WinTable* table);
