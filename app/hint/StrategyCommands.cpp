@@ -1,0 +1,114 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StrategyCommands.h"
+
+#include "BoardChanges.h"
+#include "EngineHooks.h"
+#include "ExpertSetting.h"
+#include "ExpertTurn.h"
+#include "HintAdvice.h"
+#include "HintBox.h"
+#include "HintMarks.h"
+#include "Strategy.h"
+#include "TableSolve.h"
+
+#include <QAction>
+#include <QKeySequence>
+
+#include <algorithm>
+
+namespace {
+const QKeySequence HintShortcut(Qt::CTRL | Qt::Key_H);
+
+bool humanOnTurn() {
+    return Game.GameRunning == 1 && IsSeat(Game.CurrentPlayer) &&
+           Game.PlayerKind[Game.CurrentPlayer] == Human;
+}
+
+bool twoSeats() {
+    return std::ranges::count_if(Game.PlayerKind, [](SeatKind k) { return k != NoPlayer; }) == 2;
+}
+
+// The pointer's place is no part of the board.
+bool sameBoard(GameState a, const GameState& b) {
+    a.MouseX = b.MouseX;
+    a.MouseY = b.MouseY;
+    a.Delay = b.Delay;
+    return a == b;
+}
+} // namespace
+
+StrategyCommands::StrategyCommands(QWidget* gameWindow, QWidget& boardArea, QAction& hintItem,
+                                   QAction& expertItem)
+    : QObject(gameWindow), board(boardArea), hint(hintItem), expert(expertItem),
+      marks(new HintMarks(&boardArea)), box(new HintBox(gameWindow, boardArea)),
+      solve(new TableSolve(this, DefaultWinTablePath())), classicTurn(Hooks.ComputerTurn) {
+    hint.setShortcut(HintShortcut);
+    expert.setCheckable(true);
+    expert.setChecked(ReadExpertSetting());
+    useTickedComputer();
+    WatchBoardChanges([this] { boardChanged(); });
+    boardChanged();
+    connect(solve, &TableSolve::progressed, box, &HintBox::ShowSolveProgress);
+    connect(solve, &TableSolve::finished, this, &StrategyCommands::solveEnded);
+    connect(box, &HintBox::cancelRequested, this, [this] {
+        solveWanted = false;
+        solve->Cancel();
+    });
+    connect(box, &HintBox::computeRequested, this, &StrategyCommands::startSolve);
+}
+
+void StrategyCommands::startSolve() {
+    solveWanted = true;
+    solve->Start();
+}
+
+void StrategyCommands::Hint1Click() {
+    if (!humanOnTurn()) return;
+    if (twoSeats() && solveWanted) solve->Start();
+    showHint();
+}
+
+void StrategyCommands::ExpertComputer1Click() {
+    WriteExpertSetting(expert.isChecked());
+    useTickedComputer();
+    if (expert.isChecked()) solveWanted = true;
+    solveIfNeeded();
+}
+
+// The table serves two-seat games only, and a hint or an expert seat in one.
+void StrategyCommands::solveIfNeeded() {
+    if (solveWanted && Game.GameRunning == 1 && twoSeats() && expert.isChecked()) solve->Start();
+}
+
+void StrategyCommands::useTickedComputer() {
+    if (expert.isChecked())
+        Hooks.ComputerTurn = [this] { ExpertComputerTurn(solve->Table()); };
+    else
+        Hooks.ComputerTurn = classicTurn;
+}
+
+void StrategyCommands::showHint() {
+    const Hint advice = HintFor(Game, solve->Table(), solve->Running());
+    hinted = Game;
+    const char* button = advice.throwNext ? "Button1" : "Button2";
+    marks->Show(advice.marked, *board.findChild<QWidget*>(button));
+    box->ShowAdvice(QString::fromStdString(advice.text));
+}
+
+// Runs before each drawing of the board, in the middle of the commands.
+void StrategyCommands::boardChanged() {
+    hint.setEnabled(humanOnTurn());
+    solveIfNeeded();
+    if (hinted && !sameBoard(*hinted, Game)) {
+        hinted.reset();
+        marks->Hide();
+        box->ClearAdvice();
+    }
+}
+
+// Advice given while the table was missing is given again by the win policy.
+void StrategyCommands::solveEnded(const QString& outcome) {
+    box->EndSolveProgress(outcome, !solve->Table());
+    if (hinted && solve->Table()) showHint();
+}
