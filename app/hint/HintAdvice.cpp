@@ -103,12 +103,13 @@ Hint HintFor(const GameState& game, const WinTable* table, bool tableComing) {
         hint.text = "Throw the dice.\n" + measure(byWin) + ": " + worth(advice.now, byWin) + ".";
     } else {
         hint.text = moveText(game, advice.move) + "\n" + measure(byWin) + ": ";
-        const MoveValue now = bestWithDiceAsTheyLie(game, table, byWin);
-        if (asideNow(game).aside == advice.move.aside)
+        // With nothing put aside yet there is no way the dice lie to weigh.
+        const TurnMove lying = asideNow(game);
+        if (lying.aside == TurnMove{}.aside || lying.aside == advice.move.aside)
             hint.text += worth(after, byWin) + ".";
         else
-            hint.text += worth(now, byWin) + " as the dice lie now, " + worth(after, byWin) +
-                         " after this move.";
+            hint.text += worth(bestWithDiceAsTheyLie(game, table, byWin), byWin) +
+                         " as the dice lie now, " + worth(after, byWin) + " after this move.";
     }
     if (!byWin && takenSeats(game) == 2) hint.text += "\n" + pointsPolicyReason(table, tableComing);
     return hint;
