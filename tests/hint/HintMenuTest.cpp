@@ -5,9 +5,11 @@
 #include "BoardPainting.h"
 #include "EngineHooks.h"
 #include "GameCommands.h"
+#include "HelpWindow.h"
 #include "HintBox.h"
 #include "HintMarks.h"
 #include "QImageCanvas.h"
+#include "Strategy.h"
 #include "TableGeometry.h"
 
 #include <QAction>
@@ -18,6 +20,7 @@
 #include <QScreen>
 #include <QTest>
 
+#include <cstdio>
 #include <set>
 
 namespace {
@@ -89,6 +92,20 @@ TEST_F(HintMenuTest, HintOnlyOnAHumanSeatsTurnThroughAWholeGame) {
     Choose("Hint1");
     EXPECT_EQ(Game, before);
     EXPECT_FALSE(Box().isVisible()) << "a disabled hint shows nothing";
+}
+
+TEST_F(HintMenuTest, HelpHasAPageOnHintsWithTheSolvedNumbers) {
+    Choose("Contents1");
+    auto* help = form->findChild<HelpWindow*>();
+    ASSERT_TRUE(help->toHtml().contains("hints.html")) << "linked from the contents";
+    help->setSource(QUrl("qrc:/help/hints.html"));
+    EXPECT_EQ(help->documentTitle(), "Hints and the expert computer");
+    const QString page = help->toPlainText();
+    std::array<char, 32> fresh{};
+    std::snprintf(fresh.data(), fresh.size(), "%.2f", FreshTurnExpectedPoints());
+    EXPECT_TRUE(page.contains(QString("banks %1 points on average").arg(fresh.data())));
+    for (const char* said : {"Ctrl+H", "Expert Computer", "statistics", "Cancel"})
+        EXPECT_TRUE(page.contains(said)) << said;
 }
 
 TEST_F(HintMenuTest, CtrlHShowsTheHintBesideTheBoardWithoutTakingTheKeyboard) {
