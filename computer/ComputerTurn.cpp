@@ -33,29 +33,46 @@ void placeChosenDice() {
         if (Game.DieState[i] == PutAside) Game.AsideSlots[i] = i;
 }
 
-void playTurn() {
+void playTurn(ThrowPlay& play) {
     bool throwAgain = true;
     WaitDelay();
     while (throwAgain) {
         ThrowDice();
-        const std::int32_t banked = Game.TurnTotal;
         WaitDelay();
-        const ThrowChoice choice = ChooseDice();
+        play.Choose();
         placeChosenDice();
         ScoreAsideDice();
         CallHook(Hooks.DrawDiceTable);
         WaitDelay();
-        throwAgain = ThrowAgain({choice, banked, Game.TurnTotal + Game.SelectionPoints});
+        throwAgain = play.ThrowAgain();
     }
     NextPlayer();
 }
+
+// The classic rules: the throw's combination, then 1s and 5s, and a decision
+// from the points banked and the dice left.
+class ClassicPlay final : public ThrowPlay {
+  public:
+    void Choose() override {
+        banked = Game.TurnTotal;
+        choice = ChooseDice();
+    }
+    bool ThrowAgain() override {
+        return ::ThrowAgain({choice, banked, Game.TurnTotal + Game.SelectionPoints});
+    }
+
+  private:
+    ThrowChoice choice;
+    std::int32_t banked = 0;
+};
 } // namespace
 
 void ComputerTurn() {
-    PlayComputerSeats(playTurn);
+    ClassicPlay classic;
+    PlayComputerSeats(classic);
 }
 
-void PlayComputerSeats(const std::function<void()>& playOneTurn) {
+void PlayComputerSeats(ThrowPlay& play) {
     if (turnInPlay) {
         nextTurnDue = true;
         return;
@@ -64,6 +81,6 @@ void PlayComputerSeats(const std::function<void()>& playOneTurn) {
     nextTurnDue = computerOnTurn();
     while (nextTurnDue) {
         nextTurnDue = false;
-        playOneTurn();
+        playTurn(play);
     }
 }

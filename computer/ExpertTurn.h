@@ -5,7 +5,6 @@
 class WinTable;
 
 // ComputerTurn by the strategy: the win policy with table in a two-seat game,
-// the points policy otherwise or while table is null. Same commands, same
-// slots and same pauses as the classic computer; it draws no random number
-// of its own.
+// the points policy otherwise or while table is null. It draws no random
+// number of its own.
 void ExpertComputerTurn(const WinTable* table);
