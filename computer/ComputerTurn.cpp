@@ -33,46 +33,25 @@ void placeChosenDice() {
         if (Game.DieState[i] == PutAside) Game.AsideSlots[i] = i;
 }
 
-void playTurn(ThrowPlay& play) {
+void playTurn() {
     bool throwAgain = true;
     WaitDelay();
     while (throwAgain) {
         ThrowDice();
+        const std::int32_t banked = Game.TurnTotal;
         WaitDelay();
-        play.Choose();
+        const ThrowChoice choice = ChooseDice();
         placeChosenDice();
         ScoreAsideDice();
         CallHook(Hooks.DrawDiceTable);
         WaitDelay();
-        throwAgain = play.ThrowAgain();
+        throwAgain = ThrowAgain({choice, banked, Game.TurnTotal + Game.SelectionPoints});
     }
     NextPlayer();
 }
-
-// The classic rules: the throw's combination, then 1s and 5s, and a decision
-// from the points banked and the dice left.
-class ClassicPlay final : public ThrowPlay {
-  public:
-    void Choose() override {
-        banked = Game.TurnTotal;
-        choice = ChooseDice();
-    }
-    bool ThrowAgain() override {
-        return ::ThrowAgain({choice, banked, Game.TurnTotal + Game.SelectionPoints});
-    }
-
-  private:
-    ThrowChoice choice;
-    std::int32_t banked = 0;
-};
 } // namespace
 
 void ComputerTurn() {
-    ClassicPlay classic;
-    PlayComputerSeats(classic);
-}
-
-void PlayComputerSeats(ThrowPlay& play) {
     if (turnInPlay) {
         nextTurnDue = true;
         return;
@@ -81,6 +60,6 @@ void PlayComputerSeats(ThrowPlay& play) {
     nextTurnDue = computerOnTurn();
     while (nextTurnDue) {
         nextTurnDue = false;
-        playTurn(play);
+        playTurn();
     }
 }

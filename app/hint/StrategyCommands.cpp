@@ -5,7 +5,7 @@
 #include "BoardChanges.h"
 #include "EngineHooks.h"
 #include "ExpertSetting.h"
-#include "ExpertTurn.h"
+#include "StrategyTurn.h"
 #include "HintAdvice.h"
 #include "HintBox.h"
 #include "HintMarks.h"
@@ -83,7 +83,9 @@ void StrategyCommands::solveIfNeeded() {
 
 void StrategyCommands::useTickedComputer() {
     if (expert.isChecked())
-        Hooks.ComputerTurn = [this] { ExpertComputerTurn(solve->Table()); };
+        Hooks.ComputerTurn = [this] {
+            PlayComputerSeats([table = solve->Table()] { PlayStrategyTurn(table); });
+        };
     else
         Hooks.ComputerTurn = classicTurn;
 }
