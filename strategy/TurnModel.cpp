@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Rollamo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TurnModel.h"
+#include "TurnValues.h"
 
 #include <algorithm>
 #include <array>
@@ -95,4 +96,30 @@ const std::vector<ThrowGroup>& ThrowGroups(int dice) {
         return groups;
     }();
     return all[dice];
+}
+
+const FlatThrowGroups& FlatThrowGroups::Get() {
+    static const FlatThrowGroups flat = [] {
+        FlatThrowGroups f;
+        for (int n = 1; n <= DiceCount; ++n) {
+            for (const ThrowGroup& g : ThrowGroups(n)) {
+                std::vector<int> places;
+                for (const int u : g.endUnits) {
+                    if (u > 0) places.push_back(u * Stride);
+                    f.mostUnits[0] = std::max(f.mostUnits[0], u);
+                }
+                for (const ContinueOption& c : g.continues) {
+                    places.push_back(c.units * Stride + c.diceNext);
+                    f.mostUnits[c.diceNext] = std::max(f.mostUnits[c.diceNext], c.units);
+                }
+                while (!places.empty() && places.size() % OptionsAtOnce != 0)
+                    places.push_back(places.front());
+                const int begin = static_cast<int>(f.options.size());
+                f.options.insert(f.options.end(), places.begin(), places.end());
+                f.groups[n].push_back({g.probability, begin, static_cast<int>(f.options.size())});
+            }
+        }
+        return f;
+    }();
+    return flat;
 }

@@ -96,6 +96,8 @@ TurnEnds::TurnEnds(const WinTable::Data& d, const FirstSeatPastGoal* pastGoal, i
     m[seat] = after.misses;
     failed = 1 - d.turnStart[other][d.StateIndex(s[0], s[1], m[0], m[1])];
     end = std::max(d.goal - scores[seat], MinimumTurnUnits);
+    for (int n = 1; n <= DiceCount; ++n)
+        scoring[n] = ChanceToScoreEndingAtOnce(n);
 }
 
 double TurnEnds::Scored(int total) const {
@@ -109,9 +111,8 @@ double TurnEnds::Scored(int total) const {
 }
 
 double TurnEnds::Beyond(int dice, int banked) const {
-    const double scoring = ChanceToScoreEndingAtOnce(dice);
-    const double won = seat == 0 ? pastGoal->At(dice, scores[0] + banked) : scoring;
-    return won + (1 - scoring) * failed;
+    const double won = seat == 0 ? pastGoal->At(dice, scores[0] + banked) : scoring[dice];
+    return won + (1 - scoring[dice]) * failed;
 }
 
 double TurnStartValue(const WinTable::Data& d, const FirstSeatPastGoal* pastGoal, int seat,

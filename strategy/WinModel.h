@@ -69,6 +69,7 @@ class TurnEnds {
     std::array<int, 2> misses;
     double failed = 0;
     int end = 0;
+    std::array<double, DiceCount + 1> scoring{}; // ChanceToScoreEndingAtOnce by dice
 };
 
 // Seat 1's last turn, for TurnValues.

@@ -14,7 +14,10 @@ struct GameBatch {
     SummaryStats summary;
 };
 
+class WinTable;
+
 // Plays the games on options.jobs threads and hands the batches to `consume`
 // on the calling thread, in the order of the games, so the output does not
-// depend on the number of threads.
-void RunGames(const SimOptions& options, const std::function<void(const GameBatch&)>& consume);
+// depend on the number of threads. `table` serves expert seats in two-seat games.
+void RunGames(const SimOptions& options, const std::function<void(const GameBatch&)>& consume,
+              const WinTable* table = nullptr);

@@ -3,10 +3,14 @@
 #include "SimOptions.h"
 #include "SimRunner.h"
 #include "SimSummary.h"
+#include "WinTableCache.h"
+
+#include <algorithm>
 
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -16,6 +20,15 @@ constexpr int OutputFailed = 1;
 
 void write(const std::string& text) {
     std::fwrite(text.data(), 1, text.size(), stdout);
+}
+
+// Only an expert seat in a game of two seats plays from the table.
+bool needsWinTable(const SimOptions& o) {
+    const auto taken = std::ranges::count_if(o.seats, [](SeatKind k) { return k != NoPlayer; });
+    for (int seat = 0; seat < SeatCount; ++seat)
+        if (o.seats[seat] == Computer && o.plays[seat] == SeatPlay::Expert && taken == 2)
+            return true;
+    return false;
 }
 } // namespace
 
@@ -32,6 +45,17 @@ int main(int argc, char** argv) {
     }
 
     const SimOptions& options = line.options;
+    CachedTable cached;
+    if (needsWinTable(options)) {
+        cached = LoadOrSolveWinTable(
+            options.table, std::max(1U, std::thread::hardware_concurrency()), false, stderr);
+        if (!cached.table) {
+            std::fprintf(stderr, "rollamo-sim: %s\n", cached.error.c_str());
+            return BadCommandLine;
+        }
+        if (!cached.written)
+            std::fprintf(stderr, "rollamo-sim: warning: %s\n", cached.error.c_str());
+    }
     SummaryStats summary;
     {
         std::optional<ProgressBar> progress;
@@ -39,11 +63,14 @@ int main(int argc, char** argv) {
         const bool linesOnTerminal = !options.summary && isatty(fileno(stdout)) == 1;
         if (ProgressBar::Wanted(stderr, options.games) && !linesOnTerminal)
             progress.emplace(stderr, options.games);
-        RunGames(options, [&](const GameBatch& batch) {
-            write(batch.text);
-            summary.Merge(batch.summary);
-            if (progress) progress->Advance(batch.games);
-        });
+        RunGames(
+            options,
+            [&](const GameBatch& batch) {
+                write(batch.text);
+                summary.Merge(batch.summary);
+                if (progress) progress->Advance(batch.games);
+            },
+            cached.table.get());
     }
     if (options.summary)
         write(options.json ? SummaryJson(summary, options) : SummaryText(summary, options));
