@@ -12,18 +12,12 @@ the hint from the screen alone: the gold rings on the dice to put aside and
 the ring round the button to press. It right-clicks the ringed dice and
 presses the ringed button, until the winner message appears.
 
-Usage: play-hinted-game.py [--program PATH] [--display :N] [--shots DIR] [--timeout S]
-Exit status 77 when Xvfb, xdotool or ImageMagick is missing.
+Usage and exit status as play-whole-game.py's.
 """
 
-import argparse
 import importlib.util
 import os
-import re
-import shutil
-import subprocess
 import sys
-import tempfile
 import time
 from pathlib import Path
 
@@ -212,56 +206,16 @@ def play(args, work, shots):
                 raise Failure(f"no winner after {game.turns} turns of the human")
         app.save_shot("game-over")
 
-        settings = app.settings()
-        won = re.search(r"^Single Won=(\d+)$", settings, re.M)
-        lost = re.search(r"^Single Lost=(\d+)$", settings, re.M)
-        played = (int(won.group(1)) if won else 0) + (int(lost.group(1)) if lost else 0)
-        if played != 1:
-            raise Failure(f"the statistics do not show the game against the expert:\n{settings}")
-        app.xdotool("windowfocus", "--sync", app.window)
-        app.xdotool("key", "alt+g")
-        app.still_screen()
-        app.xdotool("key", "e")
-        try:
-            status = app.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            raise Failure("Game > End did not close the program")
-        if status != 0:
-            raise Failure(f"the program ended with status {status}")
+        won, lost = whole.recorded_games(app)
+        if won + lost != 1:
+            raise Failure(f"the statistics do not show the game against the expert:\n"
+                          f"{app.settings()}")
+        whole.end_through_menu(app)
         print(f"game over after {game.turns} turns and {game.hints} hints of the human, "
-              f"who {'won' if won and int(won.group(1)) else 'lost'}")
+              f"who {'won' if won else 'lost'}")
     finally:
-        if app and app.process.poll() is None:
-            app.process.terminate()
-            app.process.wait(timeout=10)
-        xvfb.terminate()
-        xvfb.wait(timeout=10)
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", default=str(Path(__file__).resolve().parents[2] / "build/app/rollamo"))
-    parser.add_argument("--display", help="X display for Xvfb, such as :58")
-    parser.add_argument("--shots", help="folder for the screenshots (kept)")
-    parser.add_argument("--timeout", type=float, default=240)
-    args = parser.parse_args()
-    for tool in ("Xvfb", "xdotool", "import"):
-        if not shutil.which(tool):
-            print(f"skipped: {tool} is not installed")
-            return 77
-    with tempfile.TemporaryDirectory() as temp:
-        work = Path(temp)
-        shots = Path(args.shots) if args.shots else work / "shots"
-        shots.mkdir(parents=True, exist_ok=True)
-        try:
-            play(args, work, shots)
-        except Failure as failure:
-            print(f"FAILED: {failure}", file=sys.stderr)
-            if not args.shots:
-                print("(run with --shots DIR to keep the screenshots)", file=sys.stderr)
-            return 1
-    return 0
+        whole.stop(app, xvfb)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(whole.main(play, __doc__, timeout=240))
