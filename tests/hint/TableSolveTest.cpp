@@ -11,8 +11,9 @@
 #include <fstream>
 
 namespace {
-// Far longer than a cancelled solve takes, far shorter than a whole one.
-constexpr int EndWithinMs = 20000;
+// Far longer than the solve takes to report or to stop, even under the
+// sanitizers on a busy machine; far shorter than a whole solve.
+constexpr int EndWithinMs = 60000;
 
 std::filesystem::path tableIn(const QTemporaryDir& folder) {
     return std::filesystem::path(folder.path().toStdString()) / "rollamo" / "win-table.bin";
