@@ -26,11 +26,6 @@ std::string measure(bool byWinPolicy) {
                        : "Expected points of this turn under the points policy";
 }
 
-int takenSeats(const GameState& game) {
-    return static_cast<int>(
-        std::ranges::count_if(game.PlayerKind, [](SeatKind kind) { return kind != NoPlayer; }));
-}
-
 TurnMove asideNow(const GameState& game) {
     TurnMove move;
     for (int die = 0; die < DiceCount; ++die)
@@ -90,6 +85,11 @@ std::string pointsPolicyReason(const WinTable* table, bool tableComing) {
 }
 } // namespace
 
+bool IsTwoSeatGame(const GameState& game) {
+    return std::ranges::count_if(game.PlayerKind, [](SeatKind kind) { return kind != NoPlayer; }) ==
+           2;
+}
+
 Hint HintFor(const GameState& game, const WinTable* table, bool tableComing) {
     const Advice advice = Advise(game, table);
     Hint hint;
@@ -111,6 +111,6 @@ Hint HintFor(const GameState& game, const WinTable* table, bool tableComing) {
             hint.text += worth(bestWithDiceAsTheyLie(game, table, byWin), byWin) +
                          " as the dice lie now, " + worth(after, byWin) + " after this move.";
     }
-    if (!byWin && takenSeats(game) == 2) hint.text += "\n" + pointsPolicyReason(table, tableComing);
+    if (!byWin && IsTwoSeatGame(game)) hint.text += "\n" + pointsPolicyReason(table, tableComing);
     return hint;
 }

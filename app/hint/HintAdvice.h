@@ -15,6 +15,9 @@ struct Hint {
     std::string text;
 };
 
+// Exactly two seats taken: the game the win policy plays.
+bool IsTwoSeatGame(const GameState& game);
+
 // The hint for the seat on turn in game, a game in progress with a throw or
 // before the turn's first. With table, a two-seat game is advised by the win
 // policy; without, by the points policy, and tableComing says that the win

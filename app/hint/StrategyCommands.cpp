@@ -5,17 +5,15 @@
 #include "BoardChanges.h"
 #include "EngineHooks.h"
 #include "ExpertSetting.h"
-#include "StrategyTurn.h"
 #include "HintAdvice.h"
 #include "HintBox.h"
 #include "HintMarks.h"
 #include "Strategy.h"
+#include "StrategyTurn.h"
 #include "TableSolve.h"
 
 #include <QAction>
 #include <QKeySequence>
-
-#include <algorithm>
 
 namespace {
 const QKeySequence HintShortcut(Qt::CTRL | Qt::Key_H);
@@ -25,11 +23,7 @@ bool humanOnTurn() {
            Game.PlayerKind[Game.CurrentPlayer] == Human;
 }
 
-bool twoSeats() {
-    return std::ranges::count_if(Game.PlayerKind, [](SeatKind k) { return k != NoPlayer; }) == 2;
-}
-
-// The pointer's place is no part of the board.
+// The pointer's place and the computer's pause are no part of the board.
 bool sameBoard(GameState a, const GameState& b) {
     a.MouseX = b.MouseX;
     a.MouseY = b.MouseY;
@@ -65,7 +59,7 @@ void StrategyCommands::startSolve() {
 
 void StrategyCommands::Hint1Click() {
     if (!humanOnTurn()) return;
-    if (twoSeats() && solveWanted) solve->Start();
+    if (IsTwoSeatGame(Game) && solveWanted) solve->Start();
     showHint();
 }
 
@@ -78,7 +72,8 @@ void StrategyCommands::ExpertComputer1Click() {
 
 // The table serves two-seat games only, and a hint or an expert seat in one.
 void StrategyCommands::solveIfNeeded() {
-    if (solveWanted && Game.GameRunning == 1 && twoSeats() && expert.isChecked()) solve->Start();
+    if (solveWanted && Game.GameRunning == 1 && IsTwoSeatGame(Game) && expert.isChecked())
+        solve->Start();
 }
 
 void StrategyCommands::useTickedComputer() {

@@ -13,6 +13,7 @@
 #include <QAction>
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct ExpertCase {
     std::optional<std::string> stored; // nothing: no key
     bool ticked;
     const char* name;
+    friend void PrintTo(const ExpertCase& c, std::ostream* out) {
+        *out << (c.stored ? '"' + *c.stored + '"' : std::string("no key"));
+    }
 };
 
 class ExpertSettingTest : public HintTest, public testing::WithParamInterface<ExpertCase> {};
