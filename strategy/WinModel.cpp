@@ -57,7 +57,7 @@ double LastTurnEndingAtOnce(int dice, int room) {
 
 FirstSeatPastGoal::FirstSeatPastGoal(const WinTable::Data& d, int second) : goal(d.goal) {
     // Seat 0's turn ends within a throw of the goal; a forced throw adds a little more.
-    const int top = d.goal + MostUnitsOfAThrow + MinimumTurnUnits;
+    const int top = d.goal + d.stepwisePastGoal + MostUnitsOfAThrow + MinimumTurnUnits;
     const int fiveDiceTop = top + EndingAtOnceRoom;
     auto chanceAt = [&](int n, int units, const std::vector<double>& fiveDice) {
         double c = 0;
@@ -95,7 +95,7 @@ TurnEnds::TurnEnds(const WinTable::Data& d, const FirstSeatPastGoal* pastGoal, i
     s[seat] = after.score;
     m[seat] = after.misses;
     failed = 1 - d.turnStart[other][d.StateIndex(s[0], s[1], m[0], m[1])];
-    end = std::max(d.goal - scores[seat], MinimumTurnUnits);
+    end = std::max(d.goal - scores[seat], MinimumTurnUnits) + d.stepwisePastGoal;
     for (int n = 1; n <= DiceCount; ++n)
         scoring[n] = ChanceToScoreEndingAtOnce(n);
 }

@@ -49,10 +49,12 @@ double expectedSweeps(int done, double change, double previous) {
 }
 } // namespace
 
-std::unique_ptr<WinTable> SolveWinGame(int goal, const SolveOptions& options) {
+std::unique_ptr<WinTable> SolveWinGame(int goal, const SolveOptions& options,
+                                       int stepwisePastGoal) {
     Progress progress(options);
     auto d = std::make_unique<WinTable::Data>();
     d->goal = goal;
+    d->stepwisePastGoal = stepwisePastGoal;
     d->lastTurn = SolveLastTurns(*d);
     progress.Report(LastTurnsShare);
     if (progress.Cancelled()) return nullptr;

@@ -13,6 +13,10 @@
 // plays first in every round.
 struct WinTable::Data {
     int goal = 0; // units a seat needs at the end of a round to win
+    // How many units past what a turn needs its positions are still worked out
+    // throw by throw before the closed form takes over; 0 is exact, more only
+    // checks that it is.
+    int stepwisePastGoal = 0;
 
     // The chance that the seat on turn wins, at the start of its turn, while no
     // seat has reached the goal: [seat][StateIndex(...)].
@@ -34,7 +38,7 @@ struct WinTable::Data {
                (m1 - 1);
     }
     // The highest `high` kept: beyond anything a turn of seat 0 can end on.
-    int HighestWindow() const { return goal + MostUnitsOfAThrow + WindowMargin; }
+    int HighestWindow() const { return goal + stepwisePastGoal + MostUnitsOfAThrow + WindowMargin; }
     std::size_t WindowCount() const { return static_cast<std::size_t>(HighestWindow()) + 1; }
     std::size_t LastTurnCount() const {
         return static_cast<std::size_t>(goal - MinimumTurnUnits + 1) * WindowCount();
