@@ -7,7 +7,12 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <mutex>
 #include <vector>
+
+class FirstSeatPastGoal;
 
 // Scores and misses are in units of 50 points here, seat 0 being the seat that
 // plays first in every round.
@@ -29,6 +34,13 @@ struct WinTable::Data {
 
     SolveReport report;
 
+    // Tells tables apart for the caches of their users; set when a WinTable takes the data.
+    std::uint64_t id = 0;
+
+    // Seat 0's chances once past the goal in its turn, by seat 1's score; made when first asked
+    // for.
+    const FirstSeatPastGoal& PastGoal(int second) const;
+
     std::size_t StateCount() const {
         return static_cast<std::size_t>(goal) * goal * MissesBeforePenalty * MissesBeforePenalty;
     }
@@ -46,4 +58,8 @@ struct WinTable::Data {
 
     // A turn of seat 0 ends at most a throw and a few forced throws beyond the goal.
     static constexpr int WindowMargin = 64;
+
+  private:
+    mutable std::once_flag pastGoalMade;
+    mutable std::vector<std::unique_ptr<FirstSeatPastGoal>> pastGoal;
 };

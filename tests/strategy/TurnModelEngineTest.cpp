@@ -114,8 +114,8 @@ class TurnModelEngine : public testing::Test {
                     EXPECT_EQ(Game.Scores[seat], laid.Scores[seat] + (banked + units) * PointsUnit);
                     EXPECT_EQ(Game.MissesLeft[seat], MissesBeforePenalty);
                 } else {
-                    const SeatAfterFailure after = FailedTurn(laid.Scores[seat] / PointsUnit,
-                                                              laid.MissesLeft[seat]);
+                    const SeatAfterFailure after =
+                        FailedTurn(laid.Scores[seat] / PointsUnit, laid.MissesLeft[seat]);
                     EXPECT_EQ(Game.Scores[seat], after.score * PointsUnit);
                     EXPECT_EQ(Game.MissesLeft[seat], after.misses);
                 }
