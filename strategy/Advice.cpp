@@ -84,6 +84,32 @@ std::array<bool, DiceCount> diceFor(const GameState& game, const TurnPosition& p
     return aside;
 }
 
+// What the win policy's values of a turn depend on.
+struct TurnKey {
+    std::uint64_t table = 0;
+    std::array<SeatKind, SeatCount> kinds{};
+    std::int32_t running = 0;
+    std::int32_t seat = 0;
+    std::array<std::int32_t, SeatCount> scores{};
+    std::array<std::int32_t, SeatCount> misses{};
+    friend bool operator==(const TurnKey&, const TurnKey&) = default;
+};
+
+// The win policy's values of the turn now in play, kept while the turn lasts:
+// they are worked out for the whole turn at once.
+const TurnEvaluator* winEvaluator(const GameState& game, const WinTable* table) {
+    thread_local TurnKey kept;
+    thread_local std::unique_ptr<TurnEvaluator> evaluator;
+    if (table == nullptr) return nullptr;
+    const TurnKey key{table->Tables().id, game.PlayerKind, game.GameRunning,
+                      game.CurrentPlayer, game.Scores,     game.MissesLeft};
+    if (!(key == kept)) {
+        evaluator = WinEvaluatorFor(game, *table);
+        kept = key;
+    }
+    return evaluator.get();
+}
+
 struct Best {
     TurnMove move;
     double value = 0;
@@ -115,7 +141,7 @@ Advice Advise(const GameState& game, const WinTable* table) {
     Advice advice;
     advice.move = points.move;
     advice.now.expectedTurnPoints = points.value;
-    if (const auto win = table ? WinEvaluatorFor(game, *table) : nullptr) {
+    if (const TurnEvaluator* win = winEvaluator(game, table)) {
         const Best chance = bestMove(game, p, *win);
         advice.move = chance.move;
         advice.byWinPolicy = true;
@@ -127,7 +153,7 @@ Advice Advise(const GameState& game, const WinTable* table) {
 MoveValue EvaluateMove(const GameState& game, const TurnMove& move, const WinTable* table) {
     const TurnPosition p = positionOf(game);
     const std::optional<Selection> s = selectionOf(game, p, move);
-    const auto win = table ? WinEvaluatorFor(game, *table) : nullptr;
+    const TurnEvaluator* win = winEvaluator(game, table);
     MoveValue value;
     if (win) value.winChance = 0.0;
     if (!isLegal(p, s, move.throwAgain)) return value;

@@ -57,7 +57,7 @@ double LastTurnEndingAtOnce(int dice, int room) {
 
 FirstSeatPastGoal::FirstSeatPastGoal(const WinTable::Data& d, int second) : goal(d.goal) {
     // Seat 0's turn ends within a throw of the goal; a forced throw adds a little more.
-    const int top = d.goal + MostUnitsOfAThrow + MinimumTurnUnits;
+    const int top = d.goal + d.stepwisePastGoal + MostUnitsOfAThrow + MinimumTurnUnits;
     const int fiveDiceTop = top + EndingAtOnceRoom;
     auto chanceAt = [&](int n, int units, const std::vector<double>& fiveDice) {
         double c = 0;
@@ -81,6 +81,14 @@ FirstSeatPastGoal::FirstSeatPastGoal(const WinTable::Data& d, int second) : goal
     }
 }
 
+const FirstSeatPastGoal& WinTable::Data::PastGoal(int second) const {
+    std::call_once(pastGoalMade, [this] {
+        for (int s = 0; s < goal; ++s)
+            pastGoal.push_back(std::make_unique<FirstSeatPastGoal>(*this, s));
+    });
+    return *pastGoal[second];
+}
+
 double FirstSeatPastGoal::At(int dice, int firstSeatUnits) const {
     const std::vector<double>& c = chance[dice];
     return c[std::min<std::size_t>(firstSeatUnits - goal, c.size() - 1)];
@@ -95,7 +103,7 @@ TurnEnds::TurnEnds(const WinTable::Data& d, const FirstSeatPastGoal* pastGoal, i
     s[seat] = after.score;
     m[seat] = after.misses;
     failed = 1 - d.turnStart[other][d.StateIndex(s[0], s[1], m[0], m[1])];
-    end = std::max(d.goal - scores[seat], MinimumTurnUnits);
+    end = std::max(d.goal - scores[seat], MinimumTurnUnits) + d.stepwisePastGoal;
     for (int n = 1; n <= DiceCount; ++n)
         scoring[n] = ChanceToScoreEndingAtOnce(n);
 }
@@ -140,21 +148,6 @@ template <class Ends> class WinEvaluator final : public TurnEvaluator {
     TurnValues values;
 };
 
-// Seat 0's turn needs its past-the-goal chances to live as long as the evaluator.
-class FirstSeatEvaluator final : public TurnEvaluator {
-  public:
-    FirstSeatEvaluator(const WinTable::Data& d, std::array<int, 2> scores,
-                       std::array<int, 2> misses)
-        : pastGoal(d, scores[1]), turn(d, &pastGoal, 0, scores, misses) {}
-    double BeforeThrow(int dice, int banked) const override {
-        return turn.BeforeThrow(dice, banked);
-    }
-    double Ending(int banked, int units) const override { return turn.Ending(banked, units); }
-
-  private:
-    FirstSeatPastGoal pastGoal;
-    WinEvaluator<TurnEnds> turn;
-};
 } // namespace
 
 std::unique_ptr<TurnEvaluator> WinEvaluatorFor(const GameState& game, const WinTable& table) {
@@ -180,7 +173,8 @@ std::unique_ptr<TurnEvaluator> WinEvaluatorFor(const GameState& game, const WinT
     if (scores[1] >= d.goal) return nullptr;
     if (onTurn == 0) {
         if (scores[0] >= d.goal) return nullptr;
-        return std::make_unique<FirstSeatEvaluator>(d, scores, misses);
+        return std::make_unique<WinEvaluator<TurnEnds>>(d, &d.PastGoal(scores[1]), 0, scores,
+                                                        misses);
     }
     if (scores[0] >= d.goal)
         return std::make_unique<WinEvaluator<LastTurnEnds>>(

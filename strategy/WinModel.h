@@ -94,7 +94,11 @@ double TurnStartValue(const WinTable::Data& d, const FirstSeatPastGoal* pastGoal
 std::vector<double> SolveLastTurns(const WinTable::Data& d);
 
 // The solve of a game to `goal` units; ComputeWinTable solves it to 10000 points.
-std::unique_ptr<WinTable> SolveWinGame(int goal, const SolveOptions& options);
+std::unique_ptr<WinTable> SolveWinGame(int goal, const SolveOptions& options,
+                                       int stepwisePastGoal = 0);
+
+// LoadWinTable for a table of a game to `goal` units.
+LoadedTable LoadWinTableOfGoal(const std::filesystem::path& path, int goal);
 
 // The win policy's values of the current turn of `game`, or nothing when the game is
 // not one of two seats the table covers.

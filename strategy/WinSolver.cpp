@@ -49,19 +49,18 @@ double expectedSweeps(int done, double change, double previous) {
 }
 } // namespace
 
-std::unique_ptr<WinTable> SolveWinGame(int goal, const SolveOptions& options) {
+std::unique_ptr<WinTable> SolveWinGame(int goal, const SolveOptions& options,
+                                       int stepwisePastGoal) {
     Progress progress(options);
     auto d = std::make_unique<WinTable::Data>();
     d->goal = goal;
+    d->stepwisePastGoal = stepwisePastGoal;
     d->lastTurn = SolveLastTurns(*d);
     progress.Report(LastTurnsShare);
     if (progress.Cancelled()) return nullptr;
 
     WorkerPool pool(std::max(options.threads, 1U));
-    std::vector<std::unique_ptr<FirstSeatPastGoal>> pastGoal(goal);
-    pool.Run(goal, [&](std::size_t second) {
-        pastGoal[second] = std::make_unique<FirstSeatPastGoal>(*d, static_cast<int>(second));
-    });
+    d->PastGoal(0);
     progress.Report(LastTurnsShare + PastGoalShare);
     if (progress.Cancelled()) return nullptr;
 
@@ -94,7 +93,7 @@ std::unique_ptr<WinTable> SolveWinGame(int goal, const SolveOptions& options) {
                         if (m1 < 1 || m1 > MissesBeforePenalty) continue;
                         const std::size_t i = d->StateIndex(block.first, block.second, m0, m1);
                         for (int seat = 0; seat < 2; ++seat) {
-                            const double value = TurnStartValue(*d, pastGoal[block.second].get(),
+                            const double value = TurnStartValue(*d, &d->PastGoal(block.second),
                                                                 seat, scores, {m0, m1}, values);
                             double& stored = d->turnStart[seat][i];
                             blockChange[b] = std::max(blockChange[b], std::abs(value - stored));

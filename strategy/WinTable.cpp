@@ -2,7 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WinModel.h"
 
-WinTable::WinTable(std::unique_ptr<Data> data) : data(std::move(data)) {}
+#include <atomic>
+
+namespace {
+std::atomic<std::uint64_t> tablesMade{0};
+} // namespace
+
+WinTable::WinTable(std::unique_ptr<Data> data) : data(std::move(data)) {
+    this->data->id = ++tablesMade;
+}
 WinTable::~WinTable() = default;
 
 const SolveReport& WinTable::Report() const {

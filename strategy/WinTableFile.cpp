@@ -121,6 +121,10 @@ std::filesystem::path DefaultWinTablePath() {
 }
 
 LoadedTable LoadWinTable(const std::filesystem::path& path) {
+    return LoadWinTableOfGoal(path, WinningPoints / PointsUnit);
+}
+
+LoadedTable LoadWinTableOfGoal(const std::filesystem::path& path, int goal) {
     std::ifstream file(path, std::ios::binary);
     if (!file) {
         const int error = errno;
@@ -133,7 +137,7 @@ LoadedTable LoadWinTable(const std::filesystem::path& path) {
     if (file.bad()) return refused(TableStatus::Damaged, "cannot read " + path.string());
 
     auto d = std::make_unique<WinTable::Data>();
-    d->goal = WinningPoints / PointsUnit;
+    d->goal = goal;
     Header h;
     const std::string damaged = path.string() + " is damaged";
     if (content.size() < sizeof h) return refused(TableStatus::Damaged, damaged + " (too short)");
