@@ -7,7 +7,7 @@
 #include "HintMarks.h"
 #include "Strategy.h"
 #include "TableSolve.h"
-#include "WinTableData.h"
+#include "WinModel.h"
 
 #include <QAction>
 #include <QPushButton>
