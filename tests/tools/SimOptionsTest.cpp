@@ -40,6 +40,7 @@ TEST(SimOptions, ReadsEveryOption) {
     EXPECT_EQ(o.jobs, 256U);
     EXPECT_TRUE(ParseCommandLine(words("--trace --seed 0"), ClockSeed).options.trace);
     EXPECT_TRUE(ParseCommandLine(words("--help"), ClockSeed).help);
+    EXPECT_TRUE(ParseCommandLine(words("--version"), ClockSeed).version);
 }
 
 struct BadLine {
@@ -113,7 +114,7 @@ TEST(SimOptions, SeatsThatPlayForPointsOrToWinAreComputerSeats) {
 TEST(SimOptions, HelpExplainsEveryOption) {
     const std::string help = HelpText();
     for (const char* option : {"--seed", "--games", "--seats", "--trace", "--summary", "--json",
-                               "--jobs", "--help", "--table", "points", "expert"})
+                               "--jobs", "--help", "--version", "--table", "points", "expert"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 } // namespace

@@ -105,11 +105,16 @@ TEST(SimProgram, PrintsOneLinePerGameFromTheFirstSeedOn) {
     EXPECT_EQ(std::ranges::count(clockSeeded.out, '\n'), 1);
 }
 
-TEST(SimProgram, HelpGoesToStandardOutput) {
-    const SimRun run = runSim({"--help"});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.out.starts_with("Usage: rollamo-sim"));
-    EXPECT_EQ(run.err, "");
+TEST(SimProgram, HelpAndVersionGoToStandardOutput) {
+    const SimRun help = runSim({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: rollamo-sim"));
+    EXPECT_EQ(help.err, "");
+
+    const SimRun version = runSim({"--version", "--games", "3"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "rollamo-sim " PROJECT_VERSION "\n") << "and no games played";
+    EXPECT_EQ(version.err, "");
 }
 
 TEST(SimProgram, BadInputGetsOneLineOnStandardErrorAndExitCode2) {
