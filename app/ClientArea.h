@@ -11,9 +11,9 @@
 //
 // Two ways reach the screen. A paint event from the platform (expose, or
 // RequestRepaint) asks for the whole board to be drawn afresh (paintRequested),
-// then copies. Drawing done while a command runs is copied at once by
-// ShowDrawn, whose paint event only copies: a computer turn draws and then
-// waits without returning to the event loop.
+// then copies; it also comes in a computer seat's pauses. Drawing done while a
+// command runs is copied at once by ShowDrawn, whose paint event only copies: a
+// computer turn draws and then waits without returning to the event loop.
 class ClientArea final : public QWidget {
     Q_OBJECT
 

@@ -13,6 +13,7 @@
 #include "MessageBoxes.h"
 #include "NewGameCommand.h"
 #include "NewGameDialog.h"
+#include "PauseEvents.h"
 #include "Random.h"
 #include "SettingsFile.h"
 #include "Statistics.h"
@@ -103,6 +104,7 @@ TForm1::TForm1() {
 // The hooks reach into this window; nothing may call them once it is gone.
 TForm1::~TForm1() {
     Hooks = EngineHooks{};
+    DuringPause = nullptr;
 }
 
 void TForm1::createButtons() {
@@ -154,6 +156,7 @@ void TForm1::installHooks() {
     Hooks.ComputerTurn = ComputerTurn;
     Hooks.EndOfRoundCheck = EndOfRoundCheck;
     Hooks.UpdateStatistics = UpdateStatistics;
+    DuringPause = HandleEventsDuringPause;
 }
 
 void TForm1::FormCreate() {
@@ -189,6 +192,8 @@ bool TForm1::FormCloseQuery() {
     WriteSetting("Game", "Delay", std::to_string(Game.Delay));
     if (Game.GameRunning == 0) return true;
     if (!AskYesNo(this, CancelGameQuestion)) return false;
+    // Dropped now: a computer seat pausing in its turn ends the turn there.
+    Game.GameRunning = 0;
     help->close();
     return true;
 }

@@ -34,7 +34,7 @@ TInfoDialog::TInfoDialog(QWidget* owner)
     title->setObjectName("Label1");
     placeLabel(title, TitlePlace);
 
-    auto* notice = new QLabel("A dice game for one to four players", this);
+    auto* notice = new QLabel("Licence: GNU GPL version 3 or later", this);
     notice->setObjectName("Label3");
     placeLabel(notice, NoticePlace);
 

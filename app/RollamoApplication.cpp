@@ -10,8 +10,8 @@ int RunRollamo(int argc, char** argv) {
     // The name for the task bar and the window class. A display name would be
     // appended to every window title, so none is set.
     QApplication::setApplicationName("rollamo");
-    // Lets the desktop match the window to rollamo.desktop (on Wayland too).
-    QGuiApplication::setDesktopFileName("rollamo");
+    // Lets the desktop match the window to its installed entry (on Wayland too).
+    QGuiApplication::setDesktopFileName("io.github.rollamo.Rollamo");
     QApplication::setFont(ControlsFont());
     TForm1 Form1;
     Form1.show();

@@ -33,18 +33,25 @@ void placeChosenDice() {
         if (Game.DieState[i] == PutAside) Game.AsideSlots[i] = i;
 }
 
+// False when the game was dropped during the pause: the turn then ends on
+// the spot, without another throw and without its closing NextPlayer.
+bool pauseInRunningGame() {
+    WaitDelay();
+    return Game.GameRunning == 1;
+}
+
 void playTurn() {
     bool throwAgain = true;
-    WaitDelay();
+    if (!pauseInRunningGame()) return;
     while (throwAgain) {
         ThrowDice();
         const std::int32_t banked = Game.TurnTotal;
-        WaitDelay();
+        if (!pauseInRunningGame()) return;
         const ThrowChoice choice = ChooseDice();
         placeChosenDice();
         ScoreAsideDice();
         CallHook(Hooks.DrawDiceTable);
-        WaitDelay();
+        if (!pauseInRunningGame()) return;
         throwAgain = ThrowAgain({choice, banked, Game.TurnTotal + Game.SelectionPoints});
     }
     NextPlayer();

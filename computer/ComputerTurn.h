@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 // Plays the whole turn of the Computer seat on turn, and of the Computer seats
 // after it, until a Human seat is on turn or the game has ended.
 //
@@ -10,7 +12,14 @@
 // Computer seats thus runs at the same stack depth however long it lasts.
 void ComputerTurn();
 
-// Pauses until the calendar's whole seconds have moved on by Delay, handling
-// no event meanwhile. A calendar set back during the pause cannot stretch it:
-// it also ends once Delay seconds have passed on the monotonic clock.
+// Pauses until the calendar's whole seconds have moved on by Delay. A calendar
+// set back during the pause cannot stretch it: it also ends once Delay seconds
+// have passed on the monotonic clock. Between its readings it calls
+// DuringPause.
 void WaitDelay();
+
+// Called again and again while WaitDelay pauses, never when Delay is 0. The
+// program handles its window's events here, all but user input, so that the
+// window answers while a computer plays; the game may be dropped meanwhile
+// (the program closed). Empty, it does nothing.
+extern std::function<void()> DuringPause;

@@ -43,16 +43,23 @@ void layAside(const TurnMove& move) {
     ScoreAsideDice();
     CallHook(Hooks.DrawDiceTable);
 }
+
+// False when the game was dropped during the pause (the program closed): the
+// turn then ends on the spot, without another throw and without NextPlayer.
+bool pauseInRunningGame() {
+    WaitDelay();
+    return Game.GameRunning == 1;
+}
 } // namespace
 
 void PlayStrategyTurn(const WinTable* table) {
-    WaitDelay();
+    if (!pauseInRunningGame()) return;
     ThrowDice();
     for (;;) {
-        WaitDelay();
+        if (!pauseInRunningGame()) return;
         const TurnMove move = Advise(Game, table).move;
         layAside(move);
-        WaitDelay();
+        if (!pauseInRunningGame()) return;
         // The adviser only gives moves the engine takes; a refusal would end the turn here.
         if (!move.throwAgain || !IsLegalMove(Game, move)) break;
         ThrowDice();

@@ -9,6 +9,8 @@ namespace {
 constexpr std::chrono::milliseconds ReadingInterval{2};
 } // namespace
 
+std::function<void()> DuringPause;
+
 void WaitDelay() {
     const std::int64_t delay = Game.Delay;
     const std::int64_t start = CalendarSeconds();
@@ -18,6 +20,7 @@ void WaitDelay() {
     const std::chrono::milliseconds startTime = MonotonicTime();
     do {
         if (MonotonicTime() - startTime >= std::chrono::seconds(delay)) return;
+        if (DuringPause) DuringPause();
         std::this_thread::sleep_for(ReadingInterval);
     } while (CalendarSeconds() - delay < start);
 }

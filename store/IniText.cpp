@@ -7,7 +7,8 @@ namespace {
 
 constexpr std::string_view Blanks = " \t";
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-constexpr char Quote = '"';
+constexpr std::string_view Quotes = "\"'";
+constexpr std::string_view LineEnds = "\r\n";
 
 std::string_view TrimBlanks(std::string_view text) {
     const std::size_t first = text.find_first_not_of(Blanks);
@@ -26,18 +27,8 @@ bool SameName(std::string_view a, std::string_view b) {
 }
 
 bool IsQuoted(std::string_view value) {
-    return value.size() >= 2 && value.front() == Quote && value.back() == Quote;
-}
-
-// A value that the reader would change (outer blanks, outer quotes) is put in quotes.
-std::string QuoteIfNeeded(std::string_view value) {
-    const bool needsQuotes = IsQuoted(value) || TrimBlanks(value).size() != value.size();
-    if (!needsQuotes) return std::string(value);
-    std::string quoted;
-    quoted += Quote;
-    quoted += value;
-    quoted += Quote;
-    return quoted;
+    return value.size() >= 2 && Quotes.find(value.front()) != std::string_view::npos &&
+           value.back() == value.front();
 }
 
 // One line of the file: text is without its line end; offsets count from the file's start.
@@ -47,12 +38,12 @@ struct Line {
     std::size_t end = 0; // past the line end
 };
 
+// A line ends at "\r\n", "\n" or a lone "\r".
 Line LineAt(std::string_view file, std::size_t start) {
-    const std::size_t newline = file.find('\n', start);
-    const std::size_t end = newline == std::string_view::npos ? file.size() : newline + 1;
-    std::string_view text =
-        file.substr(start, (newline == std::string_view::npos ? end : newline) - start);
-    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    const std::size_t lineEnd = std::min(file.find_first_of(LineEnds, start), file.size());
+    std::size_t end = lineEnd;
+    if (end < file.size()) end += file.compare(end, 2, "\r\n") == 0 ? 2 : 1;
+    std::string_view text = file.substr(start, lineEnd - start);
     if (start == 0 && text.starts_with(ByteOrderMark)) {
         text.remove_prefix(ByteOrderMark.size());
         return {text, ByteOrderMark.size(), end};
@@ -84,54 +75,62 @@ ParsedLine ParseLine(std::string_view text) {
     return {LineKind::Key, key, valueStart == std::string_view::npos ? text.size() : valueStart};
 }
 
+// A NUL ends the value; one pair of matching quotes around it is dropped.
 std::string_view StoredValue(std::string_view text, const ParsedLine& line) {
-    std::string_view value = TrimBlanks(text.substr(line.valueStart));
+    std::string_view value = text.substr(line.valueStart);
+    value = TrimBlanks(value.substr(0, value.find('\0')));
     if (IsQuoted(value)) value = value.substr(1, value.size() - 2);
     return value;
 }
 
 // Where key of section stands in the file, or where it goes when it is missing.
+// Only the first section of that name counts, and in it the first key of that
+// name; later copies are carried along untouched.
 struct KeyPlace {
     std::optional<Line> keyLine;
     ParsedLine parsed;
-    // Past the last key (or the header) of the first section of that name, if any.
+    // Past the last key (or the header) of the section, if there is one.
     std::optional<std::size_t> insertAt;
 };
 
 KeyPlace LocateKey(std::string_view file, std::string_view section, std::string_view key) {
     KeyPlace place;
-    bool inSection = false;
-    bool inFirstSection = false;
     for (std::size_t start = 0; start < file.size();) {
         const Line line = LineAt(file, start);
         start = line.end;
         const ParsedLine parsed = ParseLine(line.text);
         if (parsed.kind == LineKind::Section) {
-            inSection = SameName(parsed.name, section);
-            inFirstSection = inSection && !place.insertAt;
-            if (inFirstSection) place.insertAt = line.end;
-        } else if (parsed.kind == LineKind::Key && inSection) {
+            if (place.insertAt) break;
+            if (SameName(parsed.name, section)) place.insertAt = line.end;
+        } else if (parsed.kind == LineKind::Key && place.insertAt) {
             if (SameName(parsed.name, key)) {
                 place.keyLine = line;
                 place.parsed = parsed;
-                return place;
+                break;
             }
-            if (inFirstSection) place.insertAt = line.end;
+            place.insertAt = line.end;
         }
     }
     return place;
 }
 
+// The file's first line end; a "\r" that ends the file is taken for a "\r\n" cut short.
 std::string_view LineEndOf(std::string_view file) {
-    const std::size_t newline = file.find('\n');
-    if (newline == std::string_view::npos) return file.ends_with('\r') ? "\r\n" : "\n";
-    return newline > 0 && file[newline - 1] == '\r' ? "\r\n" : "\n";
+    const std::size_t lineEnd = file.find_first_of(LineEnds);
+    if (lineEnd == std::string_view::npos) return "\n";
+    if (file[lineEnd] == '\n') return "\n";
+    return lineEnd + 1 == file.size() || file[lineEnd + 1] == '\n' ? "\r\n" : "\r";
 }
 
-// A last line cut short after its "\r" only needs the "\n".
+// A last line ending in "\r" in a file of other line ends was cut short and only
+// needs the "\n".
 void EndLastLine(std::string& text, std::string_view lineEnd) {
     if (text.empty() || text.back() == '\n') return;
-    text.append(text.back() == '\r' ? "\n" : lineEnd);
+    if (text.back() != '\r') {
+        text.append(lineEnd);
+    } else if (lineEnd != "\r") {
+        text.append("\n");
+    }
 }
 
 } // namespace
@@ -145,7 +144,7 @@ std::optional<std::string_view> FindIniValue(std::string_view text, std::string_
 
 std::string SetIniValue(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value) {
-    const std::string stored = QuoteIfNeeded(value);
+    const std::string_view stored = TrimBlanks(value);
     const KeyPlace place = LocateKey(text, section, key);
     std::string result;
     if (place.keyLine) {
@@ -157,15 +156,18 @@ std::string SetIniValue(std::string_view text, std::string_view section, std::st
         return result;
     }
 
-    const std::string_view lineEnd = LineEndOf(text);
     const std::size_t insertAt = place.insertAt.value_or(text.size());
+    const std::string_view rest = text.substr(insertAt);
+    std::string_view lineEnd = LineEndOf(text);
+    // A lone "\r" before the "\n" of an empty line would join the two.
+    if (lineEnd == "\r" && rest.starts_with('\n')) lineEnd = "\r\n";
     result.append(text.substr(0, insertAt));
-    EndLastLine(result, lineEnd);
+    if (rest.empty()) EndLastLine(result, lineEnd);
     if (!place.insertAt) {
         result.append("[").append(section).append("]").append(lineEnd);
     }
     result.append(key).append("=").append(stored).append(lineEnd);
-    result.append(text.substr(insertAt));
+    result.append(rest);
     return result;
 }
 

@@ -6,17 +6,19 @@
 
 // The text of an INI file: "[Section]" lines open a section, "key=value" lines
 // hold the keys, every other line (comments, blank lines) is carried along.
-// Names match without regard to ASCII case, blanks around names, the = and
-// values do not count, "\r\n" line ends read like "\n", and a value in double
-// quotes loses them. The first key of that name in any section of that name counts.
+// Lines end at "\r\n", "\n" or a lone "\r". Names match without regard to ASCII
+// case; blanks around names, the = and values do not count, a NUL ends a value,
+// and a value in matching single or double quotes loses them. The first section
+// of a name counts, and the first key of a name in it.
 
 // The value of key in section, or nothing when the section or the key is missing.
 std::optional<std::string_view> FindIniValue(std::string_view text, std::string_view section,
                                              std::string_view key);
 
-// text with key in section set to value; the key, and the section when needed,
-// are added when missing. Every other line stays byte for byte, and new lines
-// take the line end the file already uses. value must be one line of text.
+// text with key in section set to value without its outer blanks; the key, and
+// the section when needed, are added when missing. Every other line stays byte
+// for byte, and new lines take the line end the file already uses. value must
+// be one line of text.
 std::string SetIniValue(std::string_view text, std::string_view section, std::string_view key,
                         std::string_view value);
 

@@ -8,7 +8,7 @@
 // Every use reads or writes one key; failures are silent.
 
 // The stored value, or defaultValue when the file, section or key is missing;
-// either way at most capacity - 1 bytes, never splitting a UTF-8 character.
+// either way at most capacity - 1 characters.
 std::string ReadSetting(std::string_view section, std::string_view key,
                         std::string_view defaultValue, int capacity);
 
@@ -16,5 +16,6 @@ std::string ReadSetting(std::string_view section, std::string_view key,
 std::int32_t ReadSettingNumber(std::string_view section, std::string_view key,
                                std::string_view defaultValue, int capacity);
 
-// Stores text as the value of key, changing no other line of the file.
+// Stores text, without its outer blanks, as the value of key, changing no other
+// line of the file.
 void WriteSetting(std::string_view section, std::string_view key, std::string_view text);

@@ -1,44 +1,25 @@
 #include "SettingsStorage.h"
 
+#include "FileDescriptor.h"
+#include "SettingsFolder.h"
+#include "TemporaryFiles.h"
+
 #include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr std::string_view FolderName = "rollamo";
-constexpr std::string_view FileName = "rollamo.ini";
-constexpr std::string_view LockSuffix = ".lock";
-constexpr std::string_view TempSuffix = ".XXXXXX";
-// Far beyond any settings file; a larger one is not ours to load or rewrite.
+constexpr const char* FileName = "rollamo.ini";
+constexpr const char* LockName = "rollamo.ini.lock";
+// Far beyond any settings file; a larger one is not ours to load or rewrite, and
+// no write may make the file larger than that.
 constexpr off_t MaxFileSize = off_t{16} << 20;
-constexpr mode_t NewFolderMode = 0700;
 constexpr mode_t NewFileMode = 0600;
-
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    ~FileDescriptor() { Close(); }
-
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-
-    // False when the kernel reports that earlier writes failed.
-    bool Close() {
-        const bool closed = fd_ < 0 || close(fd_) == 0;
-        fd_ = -1;
-        return closed;
-    }
-
-  private:
-    int fd_;
-};
 
 enum class FileStatus { Missing, Unreadable, Read };
 
@@ -46,6 +27,8 @@ struct FileText {
     FileStatus status = FileStatus::Missing;
     std::string text;
     mode_t mode = NewFileMode;
+    uid_t owner = 0;
+    gid_t group = 0;
 };
 
 FileText NotRead(FileStatus status) {
@@ -54,9 +37,10 @@ FileText NotRead(FileStatus status) {
     return result;
 }
 
-FileText ReadWholeFile(const std::filesystem::path& file) {
+// name in folder (a descriptor, or AT_FDCWD for a path), opened with the extra flags.
+FileText ReadWholeFile(int folder, const char* name, int flags) {
     // Non-blocking, so that a FIFO put in the file's place cannot hang the program.
-    const FileDescriptor fd(open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
+    const FileDescriptor fd(openat(folder, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags));
     if (!fd) {
         const bool missing = errno == ENOENT || errno == ENOTDIR;
         return NotRead(missing ? FileStatus::Missing : FileStatus::Unreadable);
@@ -65,7 +49,7 @@ FileText ReadWholeFile(const std::filesystem::path& file) {
     if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > MaxFileSize) {
         return NotRead(FileStatus::Unreadable);
     }
-    FileText result{FileStatus::Read, {}, info.st_mode & 07777};
+    FileText result{FileStatus::Read, {}, info.st_mode & 07777, info.st_uid, info.st_gid};
     std::array<char, 8192> buffer{};
     for (;;) {
         const ssize_t count = read(fd.get(), buffer.data(), buffer.size());
@@ -80,15 +64,6 @@ FileText ReadWholeFile(const std::filesystem::path& file) {
     return result;
 }
 
-bool MakeFolders(const std::filesystem::path& folder) {
-    std::filesystem::path partial;
-    for (const auto& part : folder) {
-        partial /= part;
-        if (mkdir(partial.c_str(), NewFolderMode) != 0 && errno != EEXIST) return false;
-    }
-    return true;
-}
-
 bool WriteAll(int fd, std::string_view text) {
     while (!text.empty()) {
         const ssize_t count = write(fd, text.data(), text.size());
@@ -99,43 +74,106 @@ bool WriteAll(int fd, std::string_view text) {
     return true;
 }
 
-bool LockExclusive(int fd) {
-    while (flock(fd, LOCK_EX) != 0) {
-        if (errno != EINTR) return false;
+// Where the settings file really lives: the settings folder, or for a link (to a
+// dotfiles folder, say) the folder of its target, so that the link stays.
+struct FilePlace {
+    FileDescriptor targetFolder; // open only for a link
+    int folder = -1;
+    std::string name;
+};
+
+std::optional<FilePlace> PlaceOf(int settingsFolder, const std::filesystem::path& file) {
+    struct stat info {};
+    if (fstatat(settingsFolder, FileName, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISLNK(info.st_mode)) {
+        return FilePlace{{}, settingsFolder, FileName};
     }
+    // A link to nothing is not followed: its target could be anywhere.
+    std::error_code error;
+    const std::filesystem::path target = std::filesystem::canonical(file, error);
+    if (error) return std::nullopt;
+    FilePlace place;
+    place.targetFolder =
+        FileDescriptor(open(target.parent_path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!place.targetFolder) return std::nullopt;
+    place.folder = place.targetFolder.get();
+    place.name = target.filename();
+    return place;
+}
+
+// Only a file of the user's own with its owner's write bit is replaced, whoever
+// the user is: root too leaves a read-only file alone.
+bool MayReplace(const FileText& old) {
+    return old.status == FileStatus::Missing ||
+           (old.status == FileStatus::Read && old.owner == geteuid() && (old.mode & S_IWUSR) != 0);
+}
+
+// The new file takes the old one's group and mode before it is renamed over it,
+// and the folder is synced so that the rename survives a power cut.
+bool ReplaceFile(const FilePlace& place, const FileText& old, std::string_view text) {
+    RemoveStaleTemporaryFiles(place.folder, place.name);
+    std::string temp;
+    FileDescriptor fd = CreateTemporaryFile(place.folder, place.name, temp);
+    if (!fd) return false;
+    struct stat info {};
+    bool written = fstat(fd.get(), &info) == 0 &&
+                   (info.st_gid == old.group || old.status == FileStatus::Missing ||
+                    fchown(fd.get(), static_cast<uid_t>(-1), old.group) == 0) &&
+                   fchmod(fd.get(), old.mode) == 0 && WriteAll(fd.get(), text) &&
+                   fsync(fd.get()) == 0;
+    written = fd.Close() && written;
+    written =
+        written && renameat(place.folder, temp.c_str(), place.folder, place.name.c_str()) == 0;
+    if (!written) {
+        unlinkat(place.folder, temp.c_str(), 0);
+        return false;
+    }
+    fsync(place.folder);
     return true;
 }
 
-// A settings file linked from elsewhere (a dotfiles folder) is written where it
-// really lives, and the link stays.
-std::filesystem::path RealLocation(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_symlink(file, error)) return file;
-    const std::filesystem::path target = std::filesystem::weakly_canonical(file, error);
-    return error ? file : target;
+// The settings folder, checked and locked; shared by the writes inside a SettingsLock.
+struct LockedFolder {
+    FileDescriptor folder;
+    FileDescriptor lock;
+    std::filesystem::path file;
+};
+
+std::optional<LockedFolder> LockSettingsFolder() {
+    const std::filesystem::path file = SettingsFilePath();
+    if (file.empty()) return std::nullopt;
+    LockedFolder locked{OpenOwnFolder(file.parent_path()), {}, file};
+    if (!locked.folder) return std::nullopt;
+    locked.lock = LockInFolder(locked.folder.get(), LockName);
+    if (!locked.lock) return std::nullopt;
+    return locked;
 }
 
-bool ReplaceFile(const std::filesystem::path& file, std::string_view text, mode_t mode) {
-    std::string temp = file.string();
-    temp += TempSuffix;
-    FileDescriptor fd(mkostemp(temp.data(), O_CLOEXEC));
-    if (!fd) return false;
-    bool written = fchmod(fd.get(), mode) == 0 && WriteAll(fd.get(), text) && fsync(fd.get()) == 0;
-    written = fd.Close() && written;
-    written = written && rename(temp.c_str(), file.c_str()) == 0;
-    if (!written) unlink(temp.c_str());
-    return written;
+void ChangeLockedFile(const LockedFolder& locked,
+                      const std::function<std::string(std::string_view)>& change) {
+    const std::optional<FilePlace> place = PlaceOf(locked.folder.get(), locked.file);
+    if (!place) return;
+    const FileText old = ReadWholeFile(place->folder, place->name.c_str(), O_NOFOLLOW);
+    if (!MayReplace(old)) return;
+    const std::string text = change(old.text);
+    if (old.status == FileStatus::Read && text == old.text) return;
+    if (text.size() > static_cast<std::size_t>(MaxFileSize)) return;
+    ReplaceFile(*place, old, text);
 }
+
+// The program is single-threaded; nested SettingsLocks share the outermost one's lock.
+int heldLockDepth = 0;
+std::optional<LockedFolder> heldLock;
 
 } // namespace
 
 std::filesystem::path SettingsFilePath() {
-    std::filesystem::path configHome;
     const char* xdgConfigHome = std::getenv("XDG_CONFIG_HOME");
     const char* home = std::getenv("HOME");
+    std::filesystem::path configHome;
     if (xdgConfigHome != nullptr && xdgConfigHome[0] == '/') {
         configHome = xdgConfigHome;
-    } else if (home != nullptr && home[0] != '\0') {
+    } else if (home != nullptr && home[0] == '/') {
         configHome = std::filesystem::path(home) / ".config";
     } else {
         return {};
@@ -146,24 +184,24 @@ std::filesystem::path SettingsFilePath() {
 std::optional<std::string> ReadSettingsText() {
     const std::filesystem::path file = SettingsFilePath();
     if (file.empty()) return std::nullopt;
-    FileText content = ReadWholeFile(file);
+    FileText content = ReadWholeFile(AT_FDCWD, file.c_str(), 0);
     if (content.status != FileStatus::Read) return std::nullopt;
     return std::move(content.text);
 }
 
 void ChangeSettingsText(const std::function<std::string(std::string_view)>& change) {
-    const std::filesystem::path link = SettingsFilePath();
-    if (link.empty() || !MakeFolders(link.parent_path())) return;
-    const FileDescriptor lock(open((link.string() + std::string(LockSuffix)).c_str(),
-                                   O_RDWR | O_CREAT | O_CLOEXEC, NewFileMode));
-    if (!lock || !LockExclusive(lock.get())) return;
+    if (heldLockDepth > 0) {
+        if (heldLock) ChangeLockedFile(*heldLock, change);
+        return;
+    }
+    const std::optional<LockedFolder> locked = LockSettingsFolder();
+    if (locked) ChangeLockedFile(*locked, change);
+}
 
-    const std::filesystem::path file = RealLocation(link);
-    const FileText old = ReadWholeFile(file);
-    if (old.status == FileStatus::Unreadable) return;
-    // A file the user made read-only keeps its text.
-    if (old.status == FileStatus::Read && access(file.c_str(), W_OK) != 0) return;
-    const std::string text = change(old.text);
-    if (old.status == FileStatus::Read && text == old.text) return;
-    ReplaceFile(file, text, old.mode);
+SettingsLock::SettingsLock() {
+    if (heldLockDepth++ == 0) heldLock = LockSettingsFolder();
+}
+
+SettingsLock::~SettingsLock() {
+    if (--heldLockDepth == 0) heldLock.reset();
 }

@@ -4,6 +4,7 @@
 #include "GameState.h"
 #include "NumberRule.h"
 #include "SettingsFile.h"
+#include "SettingsStorage.h"
 
 #include <cstdint>
 #include <limits>
@@ -101,8 +102,11 @@ void RecordLostPoints(int winner) {
 
 } // namespace
 
+// Each statistic is read and then written, so both run under one lock: another
+// copy of the program finishing a game at the same moment counts its game too.
 void UpdateStatistics(int winner) {
     if (!IsSeat(winner)) return;
+    const SettingsLock lock;
     int humans = 0;
     int computers = 0;
     int human = -1;
@@ -122,6 +126,7 @@ void UpdateStatistics(int winner) {
 }
 
 void ResetStatistics() {
+    const SettingsLock lock;
     for (const StatisticKey& key : ResetOrder) {
         WriteSetting(StatisticsSection, key.name, key.startValue);
     }

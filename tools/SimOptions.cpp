@@ -26,15 +26,16 @@ struct OptionName {
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 9> Options{{{"--seed", true},
-                                             {"--games", true},
-                                             {"--seats", true},
-                                             {"--jobs", true},
-                                             {"--table", true},
-                                             {"--trace", false},
-                                             {"--summary", false},
-                                             {"--json", false},
-                                             {"--help", false}}};
+constexpr std::array<OptionName, 10> Options{{{"--seed", true},
+                                              {"--games", true},
+                                              {"--seats", true},
+                                              {"--jobs", true},
+                                              {"--table", true},
+                                              {"--trace", false},
+                                              {"--summary", false},
+                                              {"--json", false},
+                                              {"--help", false},
+                                              {"--version", false}}};
 
 constexpr std::uint64_t MaxSeed = std::numeric_limits<std::uint32_t>::max();
 
@@ -128,6 +129,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::uint32_t
             o.summary = true;
         } else if (name == "--json") {
             o.json = true;
+        } else if (name == "--version") {
+            line.version = true;
         } else {
             line.help = true;
         }
@@ -151,6 +154,10 @@ std::string SeatsText(const SeatKinds& seats, const SeatPlays& plays) {
         text += SeatName(seats[i], plays[i]);
     }
     return text;
+}
+
+std::string VersionText() {
+    return "rollamo-sim " ROLLAMO_VERSION "\n";
 }
 
 std::string HelpText() {
@@ -177,6 +184,7 @@ Plays Rollamo games of computer seats without a window and prints what happened.
   --json         with --summary: the table as one JSON object
   --jobs J       play on J threads, 1..256 (default 1); the output stays the same
   --help         show this text
+  --version      show the version of rollamo-sim
 
 One line per game:
   seed=S rounds=R winner=W scores=.. misses=.. faces=.. x=.. y=.. draws=D

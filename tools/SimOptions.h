@@ -32,6 +32,7 @@ struct SimOptions {
 struct CommandLine {
     SimOptions options;
     bool help = false;
+    bool version = false;
     std::string error; // what is wrong with the command line; empty when it is good
 };
 
@@ -39,6 +40,9 @@ struct CommandLine {
 CommandLine ParseCommandLine(const std::vector<std::string>& args, std::uint32_t clockSeed);
 
 std::string HelpText();
+
+// "rollamo-sim 1.2.3" and a line end, the version of project().
+std::string VersionText();
 
 // "cpu,cpu,none,none"
 std::string SeatsText(const SeatKinds& seats, const SeatPlays& plays = {});

@@ -39,8 +39,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rollamo-sim: %s\n", line.error.c_str());
         return BadCommandLine;
     }
-    if (line.help) {
-        write(HelpText());
+    if (line.help || line.version) {
+        write(line.help ? HelpText() : VersionText());
         return std::fflush(stdout) == 0 ? 0 : OutputFailed;
     }
 

@@ -1,6 +1,7 @@
 // Feeds arbitrary bytes to the settings file as its content and as the names and
 // values read and written, and checks what must hold for any of them.
 
+#include "FileEncoding.h"
 #include "IniText.h"
 #include "NumberRule.h"
 #include "SettingsFile.h"
@@ -55,6 +56,25 @@ std::string ReadBack() {
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+// Characters of UTF-8 text: the bytes that do not continue a character.
+std::size_t CharacterCount(std::string_view text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+// What a written one-line value reads back as: without its outer blanks and
+// without one pair of matching quotes.
+std::string_view ReadBackForm(std::string_view value) {
+    while (!value.empty() && (value.front() == ' ' || value.front() == '\t'))
+        value.remove_prefix(1);
+    while (!value.empty() && (value.back() == ' ' || value.back() == '\t'))
+        value.remove_suffix(1);
+    const bool quoted = value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+                        value.back() == value.front();
+    return quoted ? value.substr(1, value.size() - 2) : value;
+}
+
 char AsciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
@@ -64,24 +84,25 @@ bool SameName(std::string_view a, std::string_view b) {
                       [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
 }
 
-// Lines with their line ends.
+// Lines with their line ends ("\r\n", "\n" or a lone "\r").
 std::vector<std::string_view> Lines(std::string_view text) {
     std::vector<std::string_view> lines;
     for (std::size_t start = 0; start < text.size();) {
-        const std::size_t newline = text.find('\n', start);
-        const std::size_t end = newline == std::string_view::npos ? text.size() : newline + 1;
+        std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        if (end < text.size()) end += text.substr(end, 2) == "\r\n" ? 2 : 1;
         lines.push_back(text.substr(start, end - start));
         start = end;
     }
     return lines;
 }
 
-// A last line without its line end may get one.
+// A last line without its line end may get one, and one ending in "\r" its "\n".
 bool Kept(std::string_view old, std::string_view now, bool lastOfFile) {
     if (old == now) return true;
     if (!lastOfFile || old.ends_with('\n') || !now.starts_with(old)) return false;
     const std::string_view added = now.substr(old.size());
-    return added == "\n" || (added == "\r\n" && !old.ends_with('\r'));
+    if (old.ends_with('\r')) return added == "\n";
+    return added == "\n" || added == "\r\n" || added == "\r";
 }
 
 // Everything before and after the changed key stays; the change is one line
@@ -110,7 +131,7 @@ void CheckText(std::string_view value, int capacity) {
     Require(IsValidUtf8(utf8));
     const std::string cut = CutToCapacity(utf8, capacity);
     Require(IsValidUtf8(cut));
-    Require(cut.size() < static_cast<std::size_t>(std::max(capacity, 1)));
+    Require(CharacterCount(cut) < static_cast<std::size_t>(std::max(capacity, 1)));
     Require(utf8.starts_with(cut));
     const std::string line = OneLineText(value);
     Require(IsValidUtf8(line));
@@ -124,7 +145,8 @@ void CheckIniText(const std::string& content, const std::string& section, const 
     if (!IsWritableName(section, key)) return;
     const std::string line = OneLineText(value);
     const std::string updated = SetIniValue(content, section, key, line);
-    Require(FindIniValue(updated, section, key) == std::optional<std::string_view>(line));
+    Require(FindIniValue(updated, section, key) ==
+            std::optional<std::string_view>(ReadBackForm(line)));
     RequireLocalChange(content, updated);
     if (!SameName(section, probeSection) || !SameName(key, probeKey)) {
         Require(FindIniValue(content, probeSection, probeKey) ==
@@ -140,7 +162,7 @@ void CheckSettingsFile(const std::string& content, const std::string& section,
     }
     const std::string read = ReadSetting(section, key, value, capacity);
     Require(IsValidUtf8(read));
-    Require(read.size() < static_cast<std::size_t>(std::max(capacity, 1)));
+    Require(CharacterCount(read) < static_cast<std::size_t>(std::max(capacity, 1)));
     ReadSettingNumber(section, key, value, capacity);
 
     WriteSetting(section, key, value);
@@ -150,8 +172,14 @@ void CheckSettingsFile(const std::string& content, const std::string& section,
         return;
     }
     const std::string line = OneLineText(value);
-    Require(written == SetIniValue(content, section, key, line));
-    Require(ReadSetting(section, key, "", LargeCapacity) == line);
+    DecodedFile expected = DecodeFile(content);
+    if (expected.encoding != FileEncoding::Bytes && !(IsValidUtf8(section) && IsValidUtf8(key))) {
+        Require(written == content);
+        return;
+    }
+    expected.text = SetIniValue(expected.text, section, key, line);
+    Require(written == EncodeFile(expected));
+    Require(ReadSetting(section, key, "", LargeCapacity) == ReadBackForm(line));
 }
 
 } // namespace
@@ -169,7 +197,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     CheckText(value, capacity);
     CheckText(content, capacity);
-    CheckIniText(content, section, key, value, probeSection, probeKey);
+    const DecodedFile decoded = DecodeFile(content);
+    Require(EncodeFile(decoded) == content);
+    Require(IsValidUtf8(ValueText(decoded.encoding, decoded.text)));
+    CheckIniText(decoded.text, section, key, value, probeSection, probeKey);
     CheckSettingsFile(content, section, key, value, capacity);
     return 0;
 }

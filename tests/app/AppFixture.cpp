@@ -1,5 +1,9 @@
 #include "AppFixture.h"
 
+#include "BoardPainting.h"
+#include "QImageCanvas.h"
+#include "TableGeometry.h"
+
 #include "Clock.h"
 #include "EngineHooks.h"
 #include "GameState.h"
@@ -8,6 +12,13 @@
 #include <QTest>
 
 #include <cstdlib>
+
+QImage PaintedBoard() {
+    QImage image(WholeBoard.right + 1, WholeBoard.bottom + 1, QImage::Format_RGB32);
+    QImageCanvas canvas(image);
+    PaintBoard(canvas);
+    return image;
+}
 
 AppTest::AppTest() {
     setenv("XDG_CONFIG_HOME", config.path().toLocal8Bit().constData(), 1);

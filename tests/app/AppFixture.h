@@ -3,6 +3,7 @@
 #include "ClientArea.h"
 #include "Form1.h"
 
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -10,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+// The whole board as the paint event draws it from GameState now.
+QImage PaintedBoard();
 
 // A settings folder of its own, a fresh GameState, a fixed clock and message
 // boxes answered by the test. The main window is built by StartForm, after

@@ -1,10 +1,8 @@
 #include "AppFixture.h"
 
 #include "BoardColours.h"
-#include "BoardPainting.h"
 #include "EngineHooks.h"
 #include "GameState.h"
-#include "QImageCanvas.h"
 #include "TableGeometry.h"
 
 #include <QScreen>
@@ -15,13 +13,6 @@ const QRgb Green = qRgb(TableGreen.red, TableGreen.green, TableGreen.blue);
 
 // The face 1 has one pip in its middle: black, white when highlighted.
 constexpr QPoint PipOfFaceOne{25, 25};
-
-QImage paintedBoard() {
-    QImage image(WholeBoard.right + 1, WholeBoard.bottom + 1, QImage::Format_RGB32);
-    QImageCanvas canvas(image);
-    PaintBoard(canvas);
-    return image;
-}
 
 class DrawingTest : public AppTest {
   protected:
@@ -49,10 +40,10 @@ class DrawingTest : public AppTest {
 };
 
 TEST_F(DrawingTest, BackBufferAfterStartUpIsThePaintedBoard) {
-    EXPECT_EQ(Client().BackBuffer(), paintedBoard());
+    EXPECT_EQ(Client().BackBuffer(), PaintedBoard());
     // Below the buttons the screen shows the buffer.
     const QRect belowButtons(0, 180, 632, 434 - 180);
-    EXPECT_EQ(onScreen().copy(belowButtons), paintedBoard().copy(belowButtons));
+    EXPECT_EQ(onScreen().copy(belowButtons), PaintedBoard().copy(belowButtons));
 }
 
 TEST_F(DrawingTest, DiceTableReachesTheScreenBeforeTheHookReturns) {
@@ -89,10 +80,10 @@ TEST_F(DrawingTest, RepaintAskedForStillRunsAfterImmediateDrawing) {
     throwDice();
     Hooks.RepaintBoard();
     Hooks.DrawDiceTable();
-    ASSERT_NE(Client().BackBuffer(), paintedBoard()) << "no score board yet";
+    ASSERT_NE(Client().BackBuffer(), PaintedBoard()) << "no score board yet";
     const QRect belowButtons(0, 180, 632, 434 - 180);
     EXPECT_TRUE(QTest::qWaitFor(
-        [&] { return onScreen().copy(belowButtons) == paintedBoard().copy(belowButtons); }));
+        [&] { return onScreen().copy(belowButtons) == PaintedBoard().copy(belowButtons); }));
 }
 
 TEST_F(DrawingTest, PlatformPaintRedrawsFromGameState) {
@@ -114,6 +105,6 @@ TEST_F(DrawingTest, ResizingAddsGreenAndKeepsTheBoardInPlace) {
     EXPECT_EQ(screen.pixel(WholeBoard.right + 1, 100), Green);
     EXPECT_EQ(screen.pixel(100, WholeBoard.bottom + 1), Green);
     const QRect belowButtons(0, 180, 640, 300);
-    EXPECT_EQ(screen.copy(belowButtons), paintedBoard().copy(belowButtons));
+    EXPECT_EQ(screen.copy(belowButtons), PaintedBoard().copy(belowButtons));
 }
 } // namespace

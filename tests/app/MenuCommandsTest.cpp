@@ -85,8 +85,13 @@ TEST_F(MenuCommandsTest, AboutBoxLayout) {
     EXPECT_EQ(title->text(), "Rollamo Win95 Edition V1.03");
     EXPECT_EQ(title->pos(), QPoint(76, 24));
     EXPECT_GE(title->width(), title->sizeHint().width()) << "text not cut";
-    EXPECT_EQ(box->findChild<QLabel*>("Label3")->pos(), QPoint(68, 120));
-    EXPECT_EQ(box->findChild<QWidget*>("Bevel1")->geometry(), QRect(8, 8, 297, 161));
+    auto* notice = box->findChild<QLabel*>("Label3");
+    EXPECT_EQ(notice->pos(), QPoint(68, 120));
+    EXPECT_TRUE(notice->text().contains("GNU GPL version 3 or later")) << "names the licence";
+    EXPECT_GE(notice->width(), notice->sizeHint().width()) << "text not cut";
+    const QRect bevel = box->findChild<QWidget*>("Bevel1")->geometry();
+    EXPECT_EQ(bevel, QRect(8, 8, 297, 161));
+    EXPECT_LT(notice->geometry().right(), bevel.right()) << "the notice stays inside the frame";
     auto* ok = box->findChild<QPushButton*>("OKBtn");
     EXPECT_EQ(ok->geometry(), QRect(119, 180, 75, 25));
     EXPECT_TRUE(ok->isDefault());
@@ -99,6 +104,8 @@ TEST_F(MenuCommandsTest, ContentsOpensTheHelpAtItsContentsPage) {
     EXPECT_TRUE(help->isVisible());
     EXPECT_EQ(help->source(), QUrl("qrc:/help/index.html"));
     EXPECT_TRUE(help->toPlainText().contains("Contents"));
+    EXPECT_TRUE(help->toPlainText().contains("GNU General Public License as published by the Free "
+                                             "Software Foundation, either version 3"));
 }
 
 TEST_F(MenuCommandsTest, EveryHelpPageLinkedFromTheContentsLoads) {

@@ -17,36 +17,8 @@ for tool in Xvfb xdotool import convert; do
   fi
 done
 
-work=$(mktemp -d)
-xvfb_pid=
-app_pid=
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAILED: $*"
-  echo "program output:"
-  cat "$work/rollamo.log" 2>/dev/null
-  exit 1
-}
-
-# Xvfb chooses a free display number itself and writes it once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  grep -q '^[0-9][0-9]*$' "$work/display" 2>/dev/null && break
-  sleep 0.1
-done
-number=$(head -n 1 "$work/display" 2>/dev/null)
-[ -n "$number" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$number"
-export XDG_CONFIG_HOME="$work/config"
-unset QT_QPA_PLATFORM
+source "$(dirname "$0")/../support/RealWindow.sh"
+start_xvfb
 
 timeout 150 "$program" >"$work/rollamo.log" 2>&1 &
 app_pid=$!

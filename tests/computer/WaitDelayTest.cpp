@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -48,4 +50,46 @@ TEST_F(WaitDelayTest, ACalendarSetBackDuringNoDelayDoesNotHoldTheGame) {
     WaitDelay();
     EXPECT_EQ(clocks.calendarReadings.size(), 2U);
 }
+
+// A third of a second per reading, as above; what DuringPause does may take longer.
+struct PauseCase {
+    const char* name;
+    std::int32_t delay;
+    std::int64_t secondsInsidePause; // the calendar moves on by this in each DuringPause
+    std::size_t pauseCalls;
+};
+
+void PrintTo(const PauseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DuringPauseTest : public WaitDelayTest, public testing::WithParamInterface<PauseCase> {
+  protected:
+    void TearDown() override { DuringPause = nullptr; }
+};
+
+TEST_P(DuringPauseTest, IsCalledBetweenReadingsWhilePausing) {
+    std::int64_t passedInsidePause = 0;
+    FakeClocks clocks([&](int reading) { return 100 + reading / 3 + passedInsidePause; },
+                      [](int) { return 0ms; });
+    std::vector<std::size_t> readingsBefore;
+    DuringPause = [&] {
+        readingsBefore.push_back(clocks.calendarReadings.size());
+        passedInsidePause += GetParam().secondsInsidePause;
+    };
+    Game.Delay = GetParam().delay;
+    WaitDelay();
+    ASSERT_EQ(readingsBefore.size(), GetParam().pauseCalls);
+    // Only once the second reading has shown that the pause goes on.
+    for (std::size_t readings : readingsBefore)
+        EXPECT_GE(readings, 2U);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pauses, DuringPauseTest,
+    testing::Values(PauseCase{"NoDelayHandlesNothing", 0, 0, 0},
+                    PauseCase{"TwoSecondsHandleEventsAtEachReading", 2, 0, 5},
+                    // A close question answered after a minute: the pause is over.
+                    PauseCase{"ALongQuestionEndsThePause", 2, 60, 1}),
+    [](const testing::TestParamInfo<PauseCase>& info) { return info.param.name; });
 } // namespace

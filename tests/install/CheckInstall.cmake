@@ -16,16 +16,19 @@ macro(fail text)
 endmacro()
 
 set(apps ${PREFIX}/${DATADIR}/icons/hicolor)
-set(desktop ${PREFIX}/${DATADIR}/applications/rollamo.desktop)
-set(metainfo ${PREFIX}/${DATADIR}/metainfo/io.github.rollamo.Rollamo.metainfo.xml)
+set(component io.github.rollamo.Rollamo)
+set(desktop ${PREFIX}/${DATADIR}/applications/${component}.desktop)
+set(metainfo ${PREFIX}/${DATADIR}/metainfo/${component}.metainfo.xml)
 set(expected
   ${PREFIX}/${BINDIR}/rollamo
   ${PREFIX}/${BINDIR}/rollamo-sim
+  ${PREFIX}/${BINDIR}/rollamo-solve
   ${desktop}
   ${metainfo}
   ${apps}/scalable/apps/rollamo.svg
   ${PREFIX}/${MANDIR}/man6/rollamo.6
-  ${PREFIX}/${MANDIR}/man6/rollamo-sim.6)
+  ${PREFIX}/${MANDIR}/man6/rollamo-sim.6
+  ${PREFIX}/${MANDIR}/man6/rollamo-solve.6)
 foreach(size 32 48 64 128)
   list(APPEND expected ${apps}/${size}x${size}/apps/rollamo.png)
 endforeach()
@@ -36,12 +39,17 @@ foreach(path ${expected})
   endif()
 endforeach()
 
-foreach(program rollamo rollamo-sim)
+foreach(program rollamo rollamo-sim rollamo-solve)
   set(path ${PREFIX}/${BINDIR}/${program})
   if(EXISTS ${path} AND NOT IS_DIRECTORY ${path})
     file(READ ${path} magic LIMIT 4 HEX)
     if(NOT magic STREQUAL "7f454c46")
       fail("${program} is not an executable")
+    elseif(READELF)
+      execute_process(COMMAND ${READELF} -d ${path} OUTPUT_VARIABLE dynamic)
+      if(dynamic MATCHES "\\((RPATH|RUNPATH)\\)[^\n]*")
+        fail("${program} carries a library search path: ${CMAKE_MATCH_0}")
+      endif()
     endif()
   endif()
 endforeach()
@@ -73,6 +81,37 @@ if(EXISTS ${desktop})
   endforeach()
 endif()
 
+# Software centres find the entry by the component id, and its release must
+# be this version.
+if(EXISTS ${metainfo})
+  file(READ ${metainfo} component_text)
+  foreach(tag "<id>${component}</id>"
+              "<launchable type=\"desktop-id\">${component}.desktop</launchable>"
+              "<release version=\"${VERSION}\"")
+    string(FIND "${component_text}" "${tag}" at)
+    if(at EQUAL -1)
+      fail("metainfo: no ${tag}")
+    endif()
+  endforeach()
+endif()
+foreach(page rollamo.6 rollamo-sim.6)
+  set(path ${PREFIX}/${MANDIR}/man6/${page})
+  if(EXISTS ${path})
+    file(STRINGS ${path} title LIMIT_COUNT 1)
+    string(FIND "${title}" "\"Rollamo ${VERSION}\"" at)
+    if(at EQUAL -1)
+      fail("${page}: its title line does not name version ${VERSION}")
+    endif()
+  endif()
+endforeach()
+set(sim ${PREFIX}/${BINDIR}/rollamo-sim)
+if(EXISTS ${sim})
+  execute_process(COMMAND ${sim} --version OUTPUT_VARIABLE sim_version)
+  if(NOT sim_version STREQUAL "rollamo-sim ${VERSION}\n")
+    fail("rollamo-sim --version says: ${sim_version}")
+  endif()
+endif()
+
 macro(validate tool)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output
                   ERROR_VARIABLE output)
@@ -84,11 +123,12 @@ if(DESKTOP_FILE_VALIDATE AND EXISTS ${desktop})
   validate(desktop-file-validate ${DESKTOP_FILE_VALIDATE} ${desktop})
 endif()
 if(APPSTREAMCLI AND EXISTS ${metainfo})
-  validate(appstreamcli ${APPSTREAMCLI} validate --no-net ${metainfo})
+  # Strict: a warning or an info fails too; only pedantic hints may stay.
+  validate(appstreamcli ${APPSTREAMCLI} validate --pedantic --strict --no-net ${metainfo})
 endif()
 # groff's warnings go to standard error; a page that formats cleanly prints none.
 if(GROFF)
-  foreach(page rollamo.6 rollamo-sim.6)
+  foreach(page rollamo.6 rollamo-sim.6 rollamo-solve.6)
     set(path ${PREFIX}/${MANDIR}/man6/${page})
     if(EXISTS ${path})
       execute_process(COMMAND ${GROFF} -man -Tutf8 -ww -z ${path} ERROR_VARIABLE warnings)

@@ -63,7 +63,12 @@ TEST_F(NewGameTest, OnlyTheNamesTypedAreWritten) {
 TEST_F(NewGameTest, BlanksOnlyCountAsAName) {
     RunNew(Type({{0, "   "}}, PressOK()));
     EXPECT_EQ(Game.PlayerNames[0], "   ");
-    EXPECT_EQ(storedName(0), "   ");
+    // Stored without its outer blanks, so it reads back empty: the next game
+    // offers an empty field and the seat gets its default name.
+    EXPECT_EQ(storedName(0), "");
+    RunNew(PressOK());
+    EXPECT_EQ(offered[0], "");
+    EXPECT_EQ(Game.PlayerNames[0], "Vodivaz");
 }
 
 TEST_F(NewGameTest, AnEmptiedFieldPlaysUnderTheDefaultAndKeepsTheStoredName) {

@@ -55,8 +55,8 @@ INSTANTIATE_TEST_SUITE_P(OutOfRange, NumberRuleTest,
 
 TEST(NumberRule, LeadingBlanksAreSkippedOnRead) {
     TempConfigHome home;
-    // Blanks after the = do not count either, so the blank is put in quotes.
-    WriteSetting("Statistics", "Single Won", " 7");
+    // Blanks after the = do not count, so only quotes keep the blank.
+    home.WriteFile("[Statistics]\nSingle Won=\" 7\"\n");
     EXPECT_EQ(ReadSetting("Statistics", "Single Won", "", 10), " 7");
     EXPECT_EQ(ReadSettingNumber("Statistics", "Single Won", "", 10), 7);
 }

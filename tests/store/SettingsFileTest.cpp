@@ -21,7 +21,7 @@ struct CutCase {
 
 class CapacityTest : public SettingsFileTest, public testing::WithParamInterface<CutCase> {};
 
-TEST_P(CapacityTest, ReadsAtMostCapacityLessOneBytes) {
+TEST_P(CapacityTest, ReadsAtMostCapacityLessOneCharacters) {
     WriteSetting("Game", "Player1", GetParam().stored);
     EXPECT_EQ(ReadSetting("Game", "Player1", "", GetParam().capacity), GetParam().expected);
 }
@@ -34,11 +34,13 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CutCase{Letters49.substr(0, 29), 30, Letters49.substr(0, 29)},
                     CutCase{Letters49.substr(0, 30), 30, Letters49.substr(0, 29)},
                     CutCase{Letters49, 30, Letters49.substr(0, 29)},
-                    // 28 letters and a two-byte character: the character does not fit.
-                    CutCase{Letters49.substr(0, 28) + Umlaut, 30, Letters49.substr(0, 28)},
-                    CutCase{Letters49.substr(0, 27) + Umlaut, 30, Letters49.substr(0, 27) + Umlaut},
-                    CutCase{"\xE2\x82\xAC\xE2\x82\xAC", 6, "\xE2\x82\xAC"}, // €€
-                    CutCase{"Anna", 1, ""}, CutCase{"Anna", 0, ""}, CutCase{"Anna", -5, ""}));
+                    // A two-byte character counts as one.
+                    CutCase{Letters49.substr(0, 28) + Umlaut, 30, Letters49.substr(0, 28) + Umlaut},
+                    CutCase{Letters49.substr(0, 28) + Umlaut + Umlaut, 30,
+                            Letters49.substr(0, 28) + Umlaut},
+                    CutCase{"\xE2\x82\xAC\xE2\x82\xAC", 3, "\xE2\x82\xAC\xE2\x82\xAC"}, // €€
+                    CutCase{"\xE2\x82\xAC\xE2\x82\xAC", 2, "\xE2\x82\xAC"}, CutCase{"Anna", 1, ""},
+                    CutCase{"Anna", 0, ""}, CutCase{"Anna", -5, ""}));
 
 TEST_F(SettingsFileTest, DefaultIsCutLikeAStoredValue) {
     EXPECT_EQ(ReadSetting("Game", "Player1", Letters49, 30), Letters49.substr(0, 29));
@@ -114,8 +116,8 @@ TEST_F(SettingsFileTest, WriteKeepsEveryOtherLineByteForByte) {
                                "Key=value\n");
 }
 
-TEST_F(SettingsFileTest, ValuesThatReadingWouldChangeComeBackAsWritten) {
-    const std::string names[] = {"  Anna ", "\"Bob\"", "\"", "x = y", "; not a comment", "[Game]"};
+TEST_F(SettingsFileTest, ValuesThatLookLikeOtherLinesComeBackAsWritten) {
+    const std::string names[] = {"\"", "'Bob\"", "x = y", "; not a comment", "[Game]"};
     for (const std::string& name : names) {
         WriteSetting("Game", "Player1", name);
         EXPECT_EQ(ReadSetting("Game", "Player1", "", 30), name);
@@ -137,7 +139,8 @@ const std::string WindowsFile = "\xEF\xBB\xBF; written on Windows\r\n"
 TEST_F(SettingsFileTest, WindowsFileReadsByItsNames) {
     home.WriteFile(WindowsFile);
     EXPECT_EQ(ReadSetting("Game", "Player1", "", 30), "Anna Maria");
-    EXPECT_EQ(ReadSetting("Game", "Player2", "", 30), "J\xC3\xBCrgen") << "Latin-1 becomes UTF-8";
+    EXPECT_EQ(ReadSetting("Game", "Player2", "", 30), "J\xC3\xBCrgen")
+        << "code page 1252 becomes UTF-8";
     EXPECT_EQ(ReadSetting("Game", "Player3", "", 30), "Z\xC3\xBC"
                                                       "beyir")
         << "UTF-8 stays";
@@ -166,9 +169,9 @@ TEST_F(SettingsFileTest, WindowsFileKeepsItsLineEnds) {
                                "Key=1\r\n");
 }
 
-TEST_F(SettingsFileTest, FirstOfRepeatedKeysCountsForReadAndWrite) {
+TEST_F(SettingsFileTest, FirstOfRepeatedSectionsCountsForReadAndWrite) {
     home.WriteFile("[Game]\nDelay=0\n[game]\nDelay=2\nPlayer1=Anna\n");
-    EXPECT_EQ(ReadSetting("Game", "Player1", "", 30), "Anna");
+    EXPECT_EQ(ReadSetting("Game", "Player1", "", 30), "") << "not in the first [Game]";
     WriteSetting("Game", "Delay", "2");
     WriteSetting("Game", "Player2", "Bob");
     EXPECT_EQ(home.ReadFile(), "[Game]\nDelay=2\nPlayer2=Bob\n[game]\nDelay=2\nPlayer1=Anna\n");

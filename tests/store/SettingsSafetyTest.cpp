@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <random>
+#include <set>
 #include <string>
 
 namespace {
@@ -106,6 +108,81 @@ TEST_F(SettingsSafetyTest, FileFarTooLargeForSettingsIsLeftAlone) {
     EXPECT_EQ(ReadSettingNumber("Game", "Delay", "2", 10), 2);
     WriteSetting("Game", "Player1", "Anna");
     EXPECT_EQ(std::filesystem::file_size(home.File()), content.size());
+}
+
+TEST_F(SettingsSafetyTest, WriteThatWouldPassTheReadingLimitIsNotMade) {
+    constexpr std::size_t ReadingLimit = std::size_t{16} << 20;
+    const std::string fits = "abcde";
+    const std::string head = "[Game]\nPlayer1=\n;";
+    const std::string content =
+        head + std::string(ReadingLimit - head.size() - fits.size() - 1, 'x') + "\n";
+    const struct {
+        std::string name;
+        bool written;
+    } cases[] = {{fits, true}, {fits + "f", false}};
+    for (const auto& c : cases) {
+        home.WriteFile(content);
+        WriteSetting("Game", "Player1", c.name);
+        EXPECT_EQ(ReadSetting("Game", "Player1", "", 30), c.written ? c.name : "") << c.name;
+        EXPECT_EQ(std::filesystem::file_size(home.File()),
+                  c.written ? ReadingLimit : content.size());
+    }
+}
+
+std::set<std::string> FolderEntries(const std::filesystem::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+const std::set<std::string> SettingsFiles = {"rollamo.ini", "rollamo.ini.lock"};
+
+TEST_F(SettingsSafetyTest, TemporaryFilesLeftByKilledWritersAreRemovedByTheNextWrite) {
+    home.WriteFile("[Game]\nDelay=0\n");
+    const std::set<std::string> stale = {"rollamo.ini.tmp.a1B2c3", "rollamo.ini.tmp.ZZZZZZ"};
+    // Only the writer's own names: a user's backup or other file stays.
+    const std::set<std::string> others = {"rollamo.ini.backup", "rollamo.ini.tmp.abc",
+                                          "rollamo.ini.tmp.a1B2c3d", "rollamo.ini.tmp.a-B2c3",
+                                          "notes.txt"};
+    for (const auto& names : {stale, others}) {
+        for (const std::string& name : names)
+            std::ofstream(home.Folder() / name) << std::string(1000, 'x');
+    }
+    std::filesystem::create_directory(home.Folder() / "rollamo.ini.tmp.Folder");
+
+    WriteSetting("Game", "Delay", "2");
+
+    std::set<std::string> expected = others;
+    expected.insert(SettingsFiles.begin(), SettingsFiles.end());
+    expected.insert("rollamo.ini.tmp.Folder");
+    EXPECT_EQ(FolderEntries(home.Folder()), expected);
+    EXPECT_EQ(ReadSettingNumber("Game", "Delay", "0", 10), 2);
+}
+
+// Writers of a large file killed at random moments: the file stays whole, and
+// the next write clears what they left.
+TEST_F(SettingsSafetyTest, WritersKilledWhileWritingLeaveTheFileWholeAndNoDebris) {
+    constexpr int Kills = 40;
+    home.WriteFile("[Game]\nDelay=0\n;" + std::string(1 << 20, 'x') + "\n");
+    int killsThatLeftDebris = 0;
+    for (int kill = 0; kill < Kills; ++kill) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int n = 0;; ++n)
+                WriteSetting("Game", "Player1", std::to_string(n));
+        }
+        // Spread over several writes of the file, each some milliseconds long.
+        usleep(static_cast<useconds_t>(1000 * (2 + kill)));
+        ::kill(child, SIGKILL);
+        ASSERT_EQ(waitpid(child, nullptr, 0), child);
+        EXPECT_EQ(ReadSettingNumber("Game", "Delay", "2", 10), 0) << "after kill " << kill;
+        if (FolderEntries(home.Folder()) != SettingsFiles) ++killsThatLeftDebris;
+    }
+    EXPECT_GT(killsThatLeftDebris, 0) << "no writer was caught while writing";
+    WriteSetting("Game", "Player2", "Anna");
+    EXPECT_EQ(FolderEntries(home.Folder()), SettingsFiles);
 }
 
 // Each child writes its own key many times while the other does the same.

@@ -1,10 +1,13 @@
 #include "Statistics.h"
+#include "FirstRunLines.h"
 #include "GameState.h"
 #include "SettingsFile.h"
-#include "FirstRunLines.h"
 #include "TempConfigHome.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <map>
@@ -96,17 +99,25 @@ TEST_F(StatisticsTest, TenThousandIsAWinningScoreAndNotALostOne) {
         Values expected;
     };
     const Case cases[] = {
-        {"human wins on exactly 10000", {Human, Computer, NoPlayer, NoPlayer}, {10000, 9999, 0, 0},
+        {"human wins on exactly 10000",
+         {Human, Computer, NoPlayer, NoPlayer},
+         {10000, 9999, 0, 0},
          0,
          StartWith({{"Least Turns", 6},
                     {"Most Turns", 6},
                     {"Single Won", 1},
                     {"MaxWin Points", 10000},
                     {"MinWin Points", 10000}})},
-        {"computer wins on exactly 10000", {Human, Computer, NoPlayer, NoPlayer},
-         {10050, 10000, 0, 0}, 1, StartWith({{"Single Lost", 1}})},
-        {"both on exactly 10000, computer first", {Computer, Human, NoPlayer, NoPlayer},
-         {10000, 10000, 0, 0}, 0, StartWith({{"Single Won", 1}})},
+        {"computer wins on exactly 10000",
+         {Human, Computer, NoPlayer, NoPlayer},
+         {10050, 10000, 0, 0},
+         1,
+         StartWith({{"Single Lost", 1}})},
+        {"both on exactly 10000, computer first",
+         {Computer, Human, NoPlayer, NoPlayer},
+         {10000, 10000, 0, 0},
+         0,
+         StartWith({{"Single Won", 1}})},
     };
     for (const Case& c : cases) {
         std::filesystem::remove(home.File());
@@ -233,6 +244,36 @@ TEST_F(StatisticsTest, ResetKeepsTheOtherSections) {
     ResetStatistics();
     EXPECT_EQ(ReadSetting("Game", "Player1", "", 30), "Anna");
     EXPECT_EQ(Stored(), StartValues);
+}
+
+// Two programs win games at the same moment: each count is a read and a write of
+// the same key.
+TEST_F(StatisticsTest, TwoProgramsFinishingGamesAtOnceCountEveryGame) {
+    constexpr int Games = 1000;
+    const std::array<std::int32_t, 2> humanScores = {10350, 10600};
+    std::array<pid_t, 2> children{};
+    for (std::size_t child = 0; child < children.size(); ++child) {
+        children[child] = fork();
+        ASSERT_GE(children[child], 0);
+        if (children[child] == 0) {
+            Game.PlayerKind = {Human, Computer, NoPlayer, NoPlayer};
+            Game.Scores = {humanScores[child], 8200, 0, 0};
+            Game.RoundCounter = 7 + static_cast<std::int32_t>(child);
+            for (int game = 0; game < Games; ++game)
+                UpdateStatistics(0);
+            _exit(0);
+        }
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    EXPECT_EQ(Stored(), StartWith({{"Single Won", 2 * Games},
+                                   {"Least Turns", 7},
+                                   {"Most Turns", 8},
+                                   {"MaxWin Points", 10600},
+                                   {"MinWin Points", 10350}}));
 }
 
 } // namespace

@@ -33,8 +33,11 @@ class TempConfigHome {
     std::filesystem::path Folder() const { return root_ / "rollamo"; }
     std::filesystem::path File() const { return Folder() / "rollamo.ini"; }
 
+    // The folder is closed to group and others whatever the umask, or the store
+    // would not write in it.
     void WriteFile(const std::string& content) const {
         std::filesystem::create_directories(Folder());
+        std::filesystem::permissions(Folder(), std::filesystem::perms::owner_all);
         std::ofstream(File(), std::ios::binary) << content;
     }
 

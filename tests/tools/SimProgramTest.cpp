@@ -81,6 +81,17 @@ TEST(SimProgram, TheSameCommandPrintsTheSameBytesForAnyNumberOfJobs) {
     }
 }
 
+TEST(SimProgram, SeatsThatPlayForPointsPrintTheSameBytesForAnyNumberOfJobs) {
+    // Three seats: the expert plays for points and needs no table.
+    const std::vector<std::string> args{"--seed", "7",       "--games",
+                                        "300",    "--seats", "expert,cpu,points,none"};
+    const SimRun first = runSim(args);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.err, "");
+    EXPECT_EQ(std::ranges::count(first.out, '\n'), 300);
+    EXPECT_EQ(runSim(withJobs(args, 4)).out, first.out);
+}
+
 TEST(SimProgram, PrintsOneLinePerGameFromTheFirstSeedOn) {
     const SimRun run = runSim({"--seed", "10", "--games", "3"});
     ASSERT_EQ(run.exitCode, 0);
@@ -94,11 +105,16 @@ TEST(SimProgram, PrintsOneLinePerGameFromTheFirstSeedOn) {
     EXPECT_EQ(std::ranges::count(clockSeeded.out, '\n'), 1);
 }
 
-TEST(SimProgram, HelpGoesToStandardOutput) {
-    const SimRun run = runSim({"--help"});
-    EXPECT_EQ(run.exitCode, 0);
-    EXPECT_TRUE(run.out.starts_with("Usage: rollamo-sim"));
-    EXPECT_EQ(run.err, "");
+TEST(SimProgram, HelpAndVersionGoToStandardOutput) {
+    const SimRun help = runSim({"--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.starts_with("Usage: rollamo-sim"));
+    EXPECT_EQ(help.err, "");
+
+    const SimRun version = runSim({"--version", "--games", "3"});
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, "rollamo-sim " PROJECT_VERSION "\n") << "and no games played";
+    EXPECT_EQ(version.err, "");
 }
 
 TEST(SimProgram, BadInputGetsOneLineOnStandardErrorAndExitCode2) {
@@ -110,6 +126,7 @@ TEST(SimProgram, BadInputGetsOneLineOnStandardErrorAndExitCode2) {
                                                {"--jobs"},
                                                {"--seats", "cpu,cpu"},
                                                {"--seats", "cpu,robot,none,none"},
+                                               {"--table"},
                                                {"--seats", "none,none,none,none"},
                                                {"--games", "5", "extra"}}) {
         const SimRun run = runSim(args);

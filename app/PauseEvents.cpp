@@ -1,0 +1,29 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "PauseEvents.h"
+
+#include <QApplication>
+#include <QEvent>
+
+namespace {
+// Dropped, not kept for later: on X11 Qt holds the window manager's close
+// request back with the input that ExcludeUserInputEvents defers, and a click
+// kept until the turn is over would act on a board the player has not seen.
+class InputDrop final : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (QApplication::activeModalWidget() != nullptr)
+            return QObject::eventFilter(watched, event);
+        return event->isInputEvent() || event->type() == QEvent::Shortcut ||
+               event->type() == QEvent::InputMethod;
+    }
+};
+} // namespace
+
+void HandleEventsDuringPause() {
+    InputDrop drop;
+    QCoreApplication::instance()->installEventFilter(&drop);
+    QCoreApplication::processEvents();
+    QCoreApplication::instance()->removeEventFilter(&drop);
+}

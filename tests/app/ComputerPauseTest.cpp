@@ -1,0 +1,126 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "AppFixture.h"
+
+#include "Clock.h"
+#include "ComputerTurn.h"
+#include "EngineHooks.h"
+#include "GameCommands.h"
+#include "GameState.h"
+#include "Random.h"
+#include "SettingsFile.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include <chrono>
+
+namespace {
+// A calendar second every 50 ms, so that each pause takes a tenth of a second.
+constexpr auto FastSecond = std::chrono::milliseconds(50);
+
+class ComputerPauseTest : public AppTest {
+  protected:
+    void SetUp() override {
+        StartForm();
+        CalendarSeconds = [start = std::chrono::steady_clock::now()] {
+            return StartSeconds + (std::chrono::steady_clock::now() - start) / FastSecond;
+        };
+        Game.PlayerNames = {"Ann", "Ben", "", ""};
+        Game.GameRunning = 1;
+        Game.Delay = 2;
+    }
+
+    // Sent the way the window system's events come: queued, not delivered at once.
+    void postClick(QWidget* target) {
+        const QPointF centre = QRectF(target->rect()).center();
+        const QPointF global = target->mapToGlobal(centre);
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(
+                target,
+                new QMouseEvent(type, centre, global, Qt::LeftButton,
+                                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                Qt::NoModifier));
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease})
+            QCoreApplication::postEvent(target, new QKeyEvent(type, Qt::Key_Space, Qt::NoModifier));
+    }
+};
+
+TEST_F(ComputerPauseTest, APauseRepaintsTheBoardAndDropsInput) {
+    // A human who has not thrown yet: a click on "Throw Dice" would throw.
+    Game.PlayerKind = {Human, Computer, NoPlayer, NoPlayer};
+    Game.MustThrow = 1;
+    Game.DieState.fill(OnTable);
+    ASSERT_NE(Client().BackBuffer(), PaintedBoard()) << "no score board drawn yet";
+    const std::uint64_t draws = RandomDrawCount();
+
+    postClick(form->findChild<QPushButton*>("Button1"));
+    Hooks.RepaintBoard();
+    WaitDelay();
+    EXPECT_EQ(Client().BackBuffer(), PaintedBoard());
+    EXPECT_EQ(Game.MustThrow, 1);
+
+    // Gone, not kept for after the turn.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Game.MustThrow, 1);
+    EXPECT_EQ(RandomDrawCount(), draws);
+    EXPECT_TRUE(warnings.isEmpty());
+}
+
+struct CloseCase {
+    const char* name;
+    std::int32_t delay;
+    bool answerYes;
+    bool askedDuringTheTurn;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class CloseDuringComputerTurnTest : public ComputerPauseTest,
+                                    public testing::WithParamInterface<CloseCase> {};
+
+TEST_P(CloseDuringComputerTurnTest, IsAnsweredInThePauseOrAsBefore) {
+    const CloseCase& c = GetParam();
+    Game.PlayerKind = {Computer, Human, NoPlayer, NoPlayer};
+    Game.Delay = c.delay;
+    answerYes = c.answerYes;
+    QMetaObject::invokeMethod(form.get(), &QWidget::close, Qt::QueuedConnection);
+    SeedRandom(1);
+
+    StartGame(); // seat 0 plays at once
+    EXPECT_EQ(questions.size(), c.askedDuringTheTurn ? 1 : 0);
+    if (c.askedDuringTheTurn && c.answerYes) {
+        // Dropped in its first pause: no throw, no turn passed on.
+        EXPECT_EQ(RandomDrawCount(), 0U);
+        EXPECT_EQ(Game.CurrentPlayer, 0);
+        EXPECT_EQ(Game.MissesLeft[0], MissesBeforePenalty);
+        EXPECT_EQ(Game.GameRunning, 0);
+        EXPECT_FALSE(form->isVisible());
+    } else {
+        // The computer played its turn through to the human.
+        EXPECT_GT(RandomDrawCount(), 0U);
+        EXPECT_EQ(Game.CurrentPlayer, 1);
+        EXPECT_EQ(Game.GameRunning, 1);
+        EXPECT_TRUE(form->isVisible());
+    }
+    EXPECT_EQ(ReadSetting("Game", "Delay", "none", 10),
+              c.askedDuringTheTurn ? std::to_string(c.delay) : "none");
+
+    QCoreApplication::processEvents();
+    EXPECT_EQ(questions.size(), 1);
+    EXPECT_EQ(ReadSetting("Game", "Delay", "none", 10), std::to_string(c.delay));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, CloseDuringComputerTurnTest,
+    testing::Values(CloseCase{"NoLetsTheComputerPlayOn", 2, false, true},
+                    CloseCase{"YesEndsTheGameAtOnce", 2, true, true},
+                    // Without pauses the request waits for the turn's end, as ever.
+                    CloseCase{"WithoutPausesAfterTheTurn", 0, false, false}),
+    [](const testing::TestParamInfo<CloseCase>& info) { return info.param.name; });
+} // namespace
