@@ -6,14 +6,20 @@
 
 #include <algorithm>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 namespace {
 // Often enough for a smooth bar, rarely enough to cost nothing.
 constexpr int PollMilliseconds = 200;
 
-// One core stays free, so that the game keeps up while the table is computed.
+// One core stays free, and the solve yields to the game, so that the game
+// keeps up while the table is computed.
 unsigned solveThreads() {
-    return std::max(1u, std::thread::hardware_concurrency() - 1);
+    const unsigned cores = std::thread::hardware_concurrency(); // 0 when unknown
+    return cores > 1 ? cores - 1 : 1;
 }
+constexpr int SolveNiceness = 10;
 } // namespace
 
 TableSolve::TableSolve(QObject* parent, std::filesystem::path tableFile)
@@ -53,6 +59,8 @@ void TableSolve::run() {
         done = true;
         return;
     }
+    // Per thread on Linux, and taken on by the threads the solve starts from here.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), SolveNiceness);
     SolveOptions options;
     options.threads = solveThreads();
     options.cancel = &cancel;
