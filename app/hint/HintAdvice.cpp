@@ -35,15 +35,15 @@ TurnMove asideNow(const GameState& game) {
 
 // The better of throwing and ending with the dice aside as they lie.
 MoveValue bestWithDiceAsTheyLie(const GameState& game, const WinTable* table, bool byWinPolicy) {
+    const auto score = [byWinPolicy](const MoveValue& v) {
+        return byWinPolicy && v.winChance ? *v.winChance : v.expectedTurnPoints;
+    };
     std::optional<MoveValue> best;
     TurnMove move = asideNow(game);
     for (const bool throwAgain : {true, false}) {
         move.throwAgain = throwAgain;
         if (!IsLegalMove(game, move)) continue;
         const MoveValue value = EvaluateMove(game, move, table);
-        const auto score = [&](const MoveValue& v) {
-            return byWinPolicy && v.winChance ? *v.winChance : v.expectedTurnPoints;
-        };
         if (!best || score(value) > score(*best)) best = value;
     }
     return best.value_or(MoveValue{});
