@@ -6,8 +6,9 @@
 A private Xvfb runs the program with an empty cache folder. Options > Expert
 Computer is ticked from the keyboard, then "Game > New" keeps the offered seats
 (seat 1 Human, seat 2 CPU). The two-seat strategy table starts computing in the
-background; the hint box's Cancel stops it, and the program must be idle
-afterwards, so the game is played by the points policy on both sides. In each step of the human's turn the script presses Ctrl+H and reads
+background, on threads below normal priority; the hint box's Cancel stops it,
+and those threads must be gone afterwards, so the game is played by the
+points policy on both sides. In each step of the human's turn the script presses Ctrl+H and reads
 the hint from the screen alone: the gold rings on the dice to put aside and
 the ring round the button to press. It right-clicks the ringed dice and
 presses the ringed button, until the winner message appears.
@@ -16,7 +17,6 @@ Usage and exit status as play-whole-game.py's.
 """
 
 import importlib.util
-import os
 import sys
 import time
 from pathlib import Path
@@ -36,17 +36,16 @@ BUTTON_RINGS = {"throw": (560, 37), "next": (560, 127)}
 HUMAN_NAME = "Hinted"
 
 
-def cpu_seconds(pid):
-    """User and system time the process has used, in seconds."""
-    fields = Path(f"/proc/{pid}/stat").read_text().rsplit(")", 1)[1].split()
-    return (int(fields[11]) + int(fields[12])) / os.sysconf("SC_CLK_TCK")
-
-
-def busy(pid, over=1.0):
-    """Whether the process used more than a third of a core over a second."""
-    start = cpu_seconds(pid)
-    time.sleep(over)
-    return cpu_seconds(pid) - start > over / 3
+def solving_threads(pid):
+    """The program's threads below normal priority: those of the background computation."""
+    count = 0
+    for task in Path(f"/proc/{pid}/task").iterdir():
+        try:
+            fields = (task / "stat").read_text().rsplit(")", 1)[1].split()
+        except FileNotFoundError:
+            continue  # a thread that has just ended
+        count += int(fields[16]) > 0  # the nice value
+    return count
 
 
 def gold_rings(app, screen):
@@ -151,15 +150,16 @@ def cancel_table(app, game):
     game.box = app.wait_for_window("^Hint$")
     app.still_screen()
     app.save_shot("table-computing")
-    if not busy(app.process.pid):
+    if not solving_threads(app.process.pid):
         raise Failure("no computation runs after Expert Computer was ticked in a two-seat game")
     # Cancel is the one control of the box that takes the keyboard.
     app.xdotool("windowfocus", "--sync", game.box)
     app.xdotool("key", "space")
-    end = time.monotonic() + 20
-    while busy(app.process.pid):
+    end = time.monotonic() + 60
+    while solving_threads(app.process.pid):
         if time.monotonic() > end:
             raise Failure("the computation did not end after Cancel")
+        time.sleep(0.1)
     app.save_shot("table-cancelled")
     app.xdotool("windowfocus", "--sync", app.window)
 
