@@ -10,25 +10,6 @@
 #include "Strategy.h"
 
 namespace {
-thread_local bool seatsInPlay = false;
-thread_local bool nextSeatDue = false;
-
-class SeatsInPlay {
-  public:
-    SeatsInPlay() { seatsInPlay = true; }
-    ~SeatsInPlay() {
-        seatsInPlay = false;
-        nextSeatDue = false;
-    }
-    SeatsInPlay(const SeatsInPlay&) = delete;
-    SeatsInPlay& operator=(const SeatsInPlay&) = delete;
-};
-
-bool computerOnTurn() {
-    return Game.GameRunning == 1 && IsSeat(Game.CurrentPlayer) &&
-           Game.PlayerKind[Game.CurrentPlayer] == Computer;
-}
-
 // Lays the move's dice in the slots with their own numbers and takes back the others.
 void layAside(const TurnMove& move) {
     for (int i = 0; i < DiceCount; ++i) {
@@ -43,39 +24,19 @@ void layAside(const TurnMove& move) {
     ScoreAsideDice();
     CallHook(Hooks.DrawDiceTable);
 }
-
-// False when the game was dropped during the pause (the program closed): the
-// turn then ends on the spot, without another throw and without NextPlayer.
-bool pauseInRunningGame() {
-    WaitDelay();
-    return Game.GameRunning == 1;
-}
 } // namespace
 
 void PlayStrategyTurn(const WinTable* table) {
-    if (!pauseInRunningGame()) return;
+    if (!PauseInRunningGame()) return;
     ThrowDice();
     for (;;) {
-        if (!pauseInRunningGame()) return;
+        if (!PauseInRunningGame()) return;
         const TurnMove move = Advise(Game, table).move;
         layAside(move);
-        if (!pauseInRunningGame()) return;
+        if (!PauseInRunningGame()) return;
         // The adviser only gives moves the engine takes; a refusal would end the turn here.
         if (!move.throwAgain || !IsLegalMove(Game, move)) break;
         ThrowDice();
     }
     NextPlayer();
-}
-
-void PlayComputerSeats(const std::function<void()>& playSeatOnTurn) {
-    if (seatsInPlay) {
-        nextSeatDue = true;
-        return;
-    }
-    const SeatsInPlay inPlay;
-    nextSeatDue = computerOnTurn();
-    while (nextSeatDue) {
-        nextSeatDue = false;
-        playSeatOnTurn();
-    }
 }

@@ -40,6 +40,11 @@ double probabilityOf(const FaceCounts& counts, int dice) {
     return p;
 }
 
+template <class T> void sortUnique(std::vector<T>& values) {
+    std::sort(values.begin(), values.end());
+    values.erase(std::unique(values.begin(), values.end()), values.end());
+}
+
 std::vector<ThrowGroup> groupsOf(int dice) {
     using Choices = std::pair<std::vector<int>, std::vector<ContinueOption>>;
     std::map<Choices, double> byChoices;
@@ -49,10 +54,8 @@ std::vector<ThrowGroup> groupsOf(int dice) {
             if (MayEndWith(s, dice)) choices.first.push_back(s.units);
             if (MayThrowAfter(s)) choices.second.push_back({s.units, DiceAfter(s, dice)});
         }
-        std::ranges::sort(choices.first);
-        choices.first.erase(std::ranges::unique(choices.first).begin(), choices.first.end());
-        std::ranges::sort(choices.second);
-        choices.second.erase(std::ranges::unique(choices.second).begin(), choices.second.end());
+        sortUnique(choices.first);
+        sortUnique(choices.second);
         byChoices[choices] += probabilityOf(thrown, dice);
     }
     std::vector<ThrowGroup> groups;

@@ -163,6 +163,9 @@ LoadedTable LoadWinTableOfGoal(const std::filesystem::path& path, int goal) {
     if (!readTable(in, d->lastTurn, d->LastTurnCount()))
         return refused(TableStatus::Damaged, damaged + " (not chances)");
     d->report = {2 * d->StateCount(), static_cast<int>(h.sweeps), h.lastChange};
+    // Made here, where a program loads the table off its user-interface thread, rather
+    // than in the first turn of seat 0.
+    d->PastGoal(0);
     LoadedTable loaded;
     loaded.status = TableStatus::Loaded;
     loaded.table = std::make_unique<WinTable>(std::move(d));

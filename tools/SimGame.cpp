@@ -1,5 +1,6 @@
 #include "SimGame.h"
 
+#include "ComputerSeats.h"
 #include "ComputerTurn.h"
 #include "DicePlaces.h"
 #include "EngineHooks.h"
@@ -60,7 +61,7 @@ std::function<void()> computerTurnOf(const SeatPlayers& players) {
         PlayComputerSeats([&players] {
             switch (players.plays[Game.CurrentPlayer]) {
             case SeatPlay::Classic:
-                ComputerTurn();
+                PlayClassicComputerTurn();
                 break;
             case SeatPlay::Points:
                 PlayStrategyTurn(nullptr);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "StrategyTurn.h"
+#include "ComputerSeats.h"
 #include "ComputerTurn.h"
 #include "EngineHooks.h"
 #include "GameCommands.h"
@@ -72,7 +73,7 @@ TEST_F(StrategyTurn, SeatsOfEveryKindPlayWholeGamesOneAfterTheOther) {
         PlayComputerSeats([&] {
             ++turnsBySeat[Game.CurrentPlayer];
             if (classic[Game.CurrentPlayer])
-                ComputerTurn();
+                PlayClassicComputerTurn();
             else
                 PlayStrategyTurn(nullptr);
         });
