@@ -3,6 +3,7 @@
 #include "StrategyCommands.h"
 
 #include "BoardChanges.h"
+#include "ComputerSeats.h"
 #include "EngineHooks.h"
 #include "ExpertSetting.h"
 #include "HintAdvice.h"
