@@ -21,6 +21,7 @@
 #include "SettingsFile.h"
 #include "Statistics.h"
 #include "StatistikDialog.h"
+#include "StrategyCommands.h"
 
 #include <QCloseEvent>
 #include <QIcon>
@@ -66,7 +67,10 @@ const std::vector<Menu> MainMenu1{
      "&Options",
      {{"ShowComputer1", "&Show Computer", &TForm1::ShowComputer1Click},
       {"Statistics1", "Statistics", &TForm1::Statistics1Click},
-      {"ResetStatistics1", "Reset Statistics", &TForm1::ResetStatistics1Click}}},
+      {"ResetStatistics1", "Reset Statistics", &TForm1::ResetStatistics1Click},
+      {"N3", "-", nullptr},
+      {"Hint1", "&Hint", &TForm1::Hint1Click},
+      {"ExpertComputer1", "&Expert Computer", &TForm1::ExpertComputer1Click}}},
     {"Help1",
      "&Help",
      {{"Contents1", "&Contents", &TForm1::Contents1Click},
@@ -96,6 +100,8 @@ TForm1::TForm1() {
 
     FormCreate();
     installHooks();
+    strategy = new StrategyCommands(this, *client, *menuBar()->findChild<QAction*>("Hint1"),
+                                    *menuBar()->findChild<QAction*>("ExpertComputer1"));
     help = new HelpWindow(this);
     NewGameDialog = new TNewGameDialog(this);
     StatistikDialog = new TStatistikDialog(this);
@@ -233,6 +239,14 @@ void TForm1::Statistics1Click() {
 
 void TForm1::ResetStatistics1Click() {
     if (AskYesNo(this, ResetStatisticsQuestion)) ResetStatistics();
+}
+
+void TForm1::Hint1Click() {
+    strategy->Hint1Click();
+}
+
+void TForm1::ExpertComputer1Click() {
+    strategy->ExpertComputer1Click();
 }
 
 void TForm1::Contents1Click() {

@@ -9,6 +9,7 @@ class ClientArea;
 class HelpWindow;
 class QAction;
 class QPushButton;
+class StrategyCommands;
 class TInfoDialog;
 class TNewGameDialog;
 class TStatistikDialog;
@@ -40,6 +41,8 @@ class TForm1 final : public QMainWindow {
     void ShowComputer1Click();
     void Statistics1Click();
     void ResetStatistics1Click();
+    void Hint1Click();
+    void ExpertComputer1Click();
     void Contents1Click();
     void About1Click();
 
@@ -59,4 +62,5 @@ class TForm1 final : public QMainWindow {
     TNewGameDialog* NewGameDialog = nullptr;
     TStatistikDialog* StatistikDialog = nullptr;
     TInfoDialog* InfoDialog = nullptr;
+    StrategyCommands* strategy = nullptr;
 };

@@ -12,11 +12,18 @@
 // Computer seats thus runs at the same stack depth however long it lasts.
 void ComputerTurn();
 
+// The classic computer's turn of the seat on turn alone, for PlayComputerSeats.
+void PlayClassicComputerTurn();
+
 // Pauses until the calendar's whole seconds have moved on by Delay. A calendar
 // set back during the pause cannot stretch it: it also ends once Delay seconds
 // have passed on the monotonic clock. Between its readings it calls
 // DuringPause. With a Delay of 0 it returns at once.
 void WaitDelay();
+
+// WaitDelay, then false when the game was dropped during the pause: a turn
+// then ends on the spot, without another throw and without its closing NextPlayer.
+bool PauseInRunningGame();
 
 // Called again and again while WaitDelay pauses, never when Delay is 0. The
 // program handles its window's events here, all but user input, so that the

@@ -1,10 +1,12 @@
 #include "SimGame.h"
 
+#include "ComputerSeats.h"
 #include "ComputerTurn.h"
 #include "DicePlaces.h"
 #include "EngineHooks.h"
 #include "GameCommands.h"
 #include "Random.h"
+#include "StrategyTurn.h"
 
 #include <algorithm>
 
@@ -52,9 +54,32 @@ class GameWatcher {
     int seatOnTurn = 0;
     std::int32_t scoreBeforeTurn = 0;
 };
+
+// The ComputerTurn hook for the given seats: the classic computer's own when no seat plays
+// otherwise.
+std::function<void()> computerTurnOf(const SeatPlayers& players) {
+    if (std::ranges::all_of(players.plays, [](SeatPlay p) { return p == SeatPlay::Classic; }))
+        return ComputerTurn;
+    return [&players] {
+        PlayComputerSeats([&players] {
+            switch (players.plays[Game.CurrentPlayer]) {
+            case SeatPlay::Classic:
+                PlayClassicComputerTurn();
+                break;
+            case SeatPlay::Points:
+                PlayStrategyTurn(nullptr);
+                break;
+            case SeatPlay::Expert:
+                PlayStrategyTurn(players.table);
+                break;
+            }
+        });
+    };
+}
 } // namespace
 
-GameRecord PlayGame(std::uint32_t seed, const SeatKinds& seats, bool keepTrace) {
+GameRecord PlayGame(std::uint32_t seed, const SeatKinds& seats, bool keepTrace,
+                    const SeatPlayers& players) {
     GameRecord record;
     record.seed = seed;
     GameWatcher watcher(record, keepTrace);
@@ -66,7 +91,7 @@ GameRecord PlayGame(std::uint32_t seed, const SeatKinds& seats, bool keepTrace) 
     };
     Hooks.DrawDiceTable = [&watcher] { watcher.DiceTableDrawn(); };
     Hooks.DrawScoreBoard = [&watcher] { watcher.ScoreBoardDrawn(); };
-    Hooks.ComputerTurn = ComputerTurn;
+    Hooks.ComputerTurn = computerTurnOf(players);
     Hooks.EndOfRoundCheck = EndOfRoundCheck;
     Hooks.UpdateStatistics = [&record](int winner) { record.winner = winner; };
 

@@ -44,6 +44,15 @@ struct GameRecord {
     std::vector<TraceEvent> trace; // filled only when asked for
 };
 
+class WinTable;
+
+// How the Computer seats play, and the expert's table for two-seat games (may be null).
+struct SeatPlayers {
+    SeatPlays plays{};
+    const WinTable* table = nullptr;
+};
+
 // Plays one whole game of the given seats on this thread's game, without
 // drawing and without pauses.
-GameRecord PlayGame(std::uint32_t seed, const SeatKinds& seats, bool keepTrace);
+GameRecord PlayGame(std::uint32_t seed, const SeatKinds& seats, bool keepTrace,
+                    const SeatPlayers& players = {});

@@ -1,5 +1,7 @@
 #include "SimOptions.h"
 
+#include "OptionText.h"
+
 #include <algorithm>
 #include <array>
 #include <charconv>
@@ -8,62 +10,41 @@
 #include <string_view>
 
 namespace {
-constexpr std::string_view CpuSeat = "cpu";
-constexpr std::string_view EmptySeat = "none";
+struct SeatKindName {
+    std::string_view name;
+    SeatKind kind;
+    SeatPlay play;
+};
+
+constexpr std::array<SeatKindName, 4> SeatKindNames{{{"cpu", Computer, SeatPlay::Classic},
+                                                     {"points", Computer, SeatPlay::Points},
+                                                     {"expert", Computer, SeatPlay::Expert},
+                                                     {"none", NoPlayer, SeatPlay::Classic}}};
 
 struct OptionName {
     std::string_view name;
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 9> Options{{{"--seed", true},
-                                             {"--games", true},
-                                             {"--seats", true},
-                                             {"--jobs", true},
-                                             {"--trace", false},
-                                             {"--summary", false},
-                                             {"--json", false},
-                                             {"--help", false},
-                                             {"--version", false}}};
+constexpr std::array<OptionName, 10> Options{{{"--seed", true},
+                                              {"--games", true},
+                                              {"--seats", true},
+                                              {"--jobs", true},
+                                              {"--table", true},
+                                              {"--trace", false},
+                                              {"--summary", false},
+                                              {"--json", false},
+                                              {"--help", false},
+                                              {"--version", false}}};
 
 constexpr std::uint64_t MaxSeed = std::numeric_limits<std::uint32_t>::max();
 
-// User text as it may stand in a one-line message: no line breaks or other controls.
-std::string printable(std::string_view text) {
-    std::string result(text);
-    std::ranges::replace_if(
-        result, [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7F; }, '?');
-    return result;
-}
-
-struct NumberRange {
-    std::uint64_t lowest;
-    std::uint64_t highest;
+struct Seats {
+    SeatKinds kinds{};
+    SeatPlays plays{};
 };
 
-// Sets `error` and returns nothing when `text` is not a whole number within the range.
-std::optional<std::uint64_t> parseNumber(std::string_view name, const std::string& text,
-                                         NumberRange range, std::string& error) {
-    std::int64_t value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, fault] = std::from_chars(text.data(), end, value);
-    const std::string rangeText =
-        std::to_string(range.lowest) + ".." + std::to_string(range.highest);
-    if (text.empty() || stop != end ||
-        (fault != std::errc{} && fault != std::errc::result_out_of_range)) {
-        error = std::string(name) + ": '" + printable(text) + "' is not a number";
-        return std::nullopt;
-    }
-    if (fault == std::errc::result_out_of_range || value < 0 ||
-        static_cast<std::uint64_t>(value) < range.lowest ||
-        static_cast<std::uint64_t>(value) > range.highest) {
-        error = std::string(name) + ": " + printable(text) + " is out of range " + rangeText;
-        return std::nullopt;
-    }
-    return static_cast<std::uint64_t>(value);
-}
-
-std::optional<SeatKinds> parseSeats(const std::string& text, std::string& error) {
+std::optional<Seats> parseSeats(const std::string& text, std::string& error) {
     std::vector<std::string_view> names;
     std::string_view rest = text;
     for (;;) {
@@ -73,23 +54,22 @@ std::optional<SeatKinds> parseSeats(const std::string& text, std::string& error)
         rest.remove_prefix(comma + 1);
     }
     if (names.size() != SeatCount) {
-        error = "--seats: '" + printable(text) + "' gives " + std::to_string(names.size()) +
+        error = "--seats: '" + Printable(text) + "' gives " + std::to_string(names.size()) +
                 (names.size() == 1 ? " seat" : " seats") + ", not exactly 4";
         return std::nullopt;
     }
-    SeatKinds seats{};
+    Seats seats;
     for (int i = 0; i < SeatCount; ++i) {
-        if (names[i] == CpuSeat) {
-            seats[i] = Computer;
-        } else if (names[i] == EmptySeat) {
-            seats[i] = NoPlayer;
-        } else {
-            error = "--seats: seat " + std::to_string(i) + " is '" + printable(names[i]) +
-                    "', not cpu or none";
+        const auto known = std::ranges::find(SeatKindNames, names[i], &SeatKindName::name);
+        if (known == SeatKindNames.end()) {
+            error = "--seats: seat " + std::to_string(i) + " is '" + Printable(names[i]) +
+                    "', not cpu, points, expert or none";
             return std::nullopt;
         }
+        seats.kinds[i] = known->kind;
+        seats.plays[i] = known->play;
     }
-    if (std::ranges::all_of(seats, [](SeatKind k) { return k == NoPlayer; })) {
+    if (std::ranges::all_of(seats.kinds, [](SeatKind k) { return k == NoPlayer; })) {
         error = "--seats: every seat is none, so there is no one to play";
         return std::nullopt;
     }
@@ -113,7 +93,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::uint32_t
         const auto option = std::ranges::find(Options, name, &OptionName::name);
         if (option == Options.end()) {
             error = (name.starts_with("-") ? "unknown option '" : "unexpected argument '") +
-                    printable(name) + "' (see --help)";
+                    Printable(name) + "' (see --help)";
             break;
         }
         if (option->takesValue && !value) {
@@ -128,16 +108,21 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::uint32_t
         }
 
         if (name == "--seed") {
-            if (const auto seed = parseNumber(name, *value, {0, MaxSeed}, error))
+            if (const auto seed = ParseNumber(name, *value, {0, MaxSeed}, error))
                 o.seed = static_cast<std::uint32_t>(*seed);
         } else if (name == "--games") {
-            if (const auto games = parseNumber(name, *value, {1, MaxGames}, error))
+            if (const auto games = ParseNumber(name, *value, {1, MaxGames}, error))
                 o.games = *games;
         } else if (name == "--jobs") {
-            if (const auto jobs = parseNumber(name, *value, {1, MaxJobs}, error))
+            if (const auto jobs = ParseNumber(name, *value, {1, MaxJobs}, error))
                 o.jobs = static_cast<unsigned>(*jobs);
         } else if (name == "--seats") {
-            if (const auto seats = parseSeats(*value, error)) o.seats = *seats;
+            if (const auto seats = parseSeats(*value, error)) {
+                o.seats = seats->kinds;
+                o.plays = seats->plays;
+            }
+        } else if (name == "--table") {
+            o.table = *value;
         } else if (name == "--trace") {
             o.trace = true;
         } else if (name == "--summary") {
@@ -155,11 +140,18 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::uint32_t
     return line;
 }
 
-std::string SeatsText(const SeatKinds& seats) {
+std::string SeatName(SeatKind kind, SeatPlay play) {
+    for (const SeatKindName& known : SeatKindNames)
+        if (known.kind == kind && (kind == NoPlayer || known.play == play))
+            return std::string(known.name);
+    return "none";
+}
+
+std::string SeatsText(const SeatKinds& seats, const SeatPlays& plays) {
     std::string text;
-    for (SeatKind kind : seats) {
+    for (int i = 0; i < SeatCount; ++i) {
         if (!text.empty()) text += ',';
-        text += kind == Computer ? CpuSeat : EmptySeat;
+        text += SeatName(seats[i], plays[i]);
     }
     return text;
 }
@@ -177,10 +169,18 @@ Plays Rollamo games of computer seats without a window and prints what happened.
   --seed S       seed of the first game, 0..4294967295 (default: the clock);
                  game g (counting from 0) is seeded with S + g, wrapping at 2^32
   --games N      number of games to play, 1..1000000000 (default 1)
-  --seats K,...  the four seats, each cpu or none, at least one cpu
-                 (default cpu,cpu,none,none)
+  --seats K,...  the four seats, each cpu, points, expert or none, at least
+                 one not none (default cpu,cpu,none,none): cpu is the classic
+                 computer, points banks the most points a turn can on average,
+                 expert plays to win (solved for two seats; in games of more
+                 seats it plays as points)
+  --table FILE   the expert's table for two-seat games (default
+                 $XDG_CACHE_HOME/rollamo/win-table.bin); computed and written
+                 there when missing, out of date or damaged, which takes minutes
   --trace        before each game's line, one line per throw and per settled turn
-  --summary      instead of one line per game, a table of all games at the end
+  --summary      instead of one line per game, a table of all games at the end;
+                 with a points or expert seat it adds each seat's win share
+                 with a 95% interval
   --json         with --summary: the table as one JSON object
   --jobs J       play on J threads, 1..256 (default 1); the output stays the same
   --help         show this text

@@ -9,6 +9,11 @@
 
 using SeatKinds = std::array<SeatKind, SeatCount>;
 
+// How a computer seat plays: the classic computer, the points policy, or the
+// win policy in a two-seat game (the points policy in others).
+enum class SeatPlay { Classic, Points, Expert };
+using SeatPlays = std::array<SeatPlay, SeatCount>;
+
 constexpr std::uint64_t MaxGames = 1'000'000'000;
 constexpr std::uint64_t MaxJobs = 256;
 
@@ -16,10 +21,12 @@ struct SimOptions {
     std::uint32_t seed = 0; // game g plays with seed + g, wrapping round at 2^32
     std::uint64_t games = 1;
     SeatKinds seats{Computer, Computer, NoPlayer, NoPlayer};
+    SeatPlays plays{}; // of the Computer seats
     bool trace = false;
     bool summary = false;
     bool json = false;
     unsigned jobs = 1;
+    std::string table; // the expert's table file; empty for the default
 };
 
 struct CommandLine {
@@ -38,4 +45,6 @@ std::string HelpText();
 std::string VersionText();
 
 // "cpu,cpu,none,none"
-std::string SeatsText(const SeatKinds& seats);
+std::string SeatsText(const SeatKinds& seats, const SeatPlays& plays = {});
+// "cpu", "points", "expert" or "none"
+std::string SeatName(SeatKind kind, SeatPlay play);

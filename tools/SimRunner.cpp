@@ -15,13 +15,14 @@ constexpr std::uint64_t GamesPerBatch = 64;
 // How many batches the threads may finish ahead of the one written next.
 constexpr std::uint64_t BatchesAheadPerJob = 4;
 
-GameBatch playBatch(const SimOptions& options, std::uint64_t firstGame) {
+GameBatch playBatch(const SimOptions& options, const SeatPlayers& players,
+                    std::uint64_t firstGame) {
     GameBatch batch;
     batch.games = std::min(GamesPerBatch, options.games - firstGame);
     for (std::uint64_t g = firstGame; g < firstGame + batch.games; ++g) {
         // Seeds wrap round at 2^32, as the printed seed shows.
         const auto seed = static_cast<std::uint32_t>(options.seed + g);
-        const GameRecord record = PlayGame(seed, options.seats, options.trace);
+        const GameRecord record = PlayGame(seed, options.seats, options.trace, players);
         batch.summary.Add(record);
         if (!options.summary) AppendGame(batch.text, record);
     }
@@ -76,15 +77,16 @@ class BatchQueue {
 } // namespace
 
 void RunGames(const SimOptions& options, const std::function<void(const GameBatch&)>& consume,
-              std::stop_token stop) {
+              const WinTable* table, std::stop_token stop) {
+    const SeatPlayers players{options.plays, table};
     const std::uint64_t batches = (options.games + GamesPerBatch - 1) / GamesPerBatch;
     const std::uint64_t jobs = std::min<std::uint64_t>(std::max(options.jobs, 1U), batches);
     BatchQueue queue(batches, jobs * BatchesAheadPerJob);
-    std::vector<std::jthread> players;
+    std::vector<std::jthread> threads;
     for (std::uint64_t j = 0; j < jobs; ++j) {
-        players.emplace_back([&queue, &options, batches] {
+        threads.emplace_back([&queue, &options, &players, batches] {
             for (std::uint64_t b = queue.Take(); b < batches; b = queue.Take())
-                queue.Finish(b, playBatch(options, b * GamesPerBatch));
+                queue.Finish(b, playBatch(options, players, b * GamesPerBatch));
         });
     }
     for (std::uint64_t b = 0; b < batches && !stop.stop_requested(); ++b)

@@ -15,9 +15,12 @@ struct GameBatch {
     SummaryStats summary;
 };
 
+class WinTable;
+
 // Plays the games on options.jobs threads and hands the batches to `consume`
 // on the calling thread, in the order of the games, so the output does not
-// depend on the number of threads. Once `stop` is requested (say, by `consume`
-// when its output has failed) no further batch is handed on or started.
+// depend on the number of threads. `table` serves expert seats in two-seat games.
+// Once `stop` is requested (say, by `consume` when its output has failed) no
+// further batch is handed on or started.
 void RunGames(const SimOptions& options, const std::function<void(const GameBatch&)>& consume,
-              std::stop_token stop = {});
+              const WinTable* table = nullptr, std::stop_token stop = {});

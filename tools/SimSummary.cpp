@@ -1,6 +1,7 @@
 #include "SimSummary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -12,6 +13,19 @@ std::string fixed(double value, int decimals) {
     std::array<char, 64> text{};
     std::snprintf(text.data(), text.size(), "%.*f", decimals, value);
     return text.data();
+}
+
+// The normal quantile of 97.5 %, for two-sided 95 % intervals.
+constexpr double NormalQuantile975 = 1.959963984540054;
+constexpr int ShareDecimals = 6;
+
+// Games with a points or expert seat show the win shares' intervals; games of
+// the classic computer alone keep the table they always had.
+bool showsIntervals(const SimOptions& options) {
+    for (int seat = 0; seat < SeatCount; ++seat)
+        if (options.seats[seat] == Computer && options.plays[seat] != SeatPlay::Classic)
+            return true;
+    return false;
 }
 } // namespace
 
@@ -49,6 +63,17 @@ void SummaryStats::Merge(const SummaryStats& other) {
 double SummaryStats::WinShare(int seat) const {
     return ratio(wins[seat], games);
 }
+std::array<double, 2> SummaryStats::WinShareInterval(int seat) const {
+    if (games == 0) return {0.0, 1.0};
+    const double n = static_cast<double>(games);
+    const double p = WinShare(seat);
+    const double z2 = NormalQuantile975 * NormalQuantile975;
+    const double centre = (p + z2 / (2 * n)) / (1 + z2 / n);
+    const double half =
+        NormalQuantile975 / (1 + z2 / n) * std::sqrt(p * (1 - p) / n + z2 / (4 * n * n));
+    return {std::max(0.0, centre - half), std::min(1.0, centre + half)};
+}
+
 double SummaryStats::RoundsMean() const {
     return ratio(roundsSum, games);
 }
@@ -76,13 +101,24 @@ double SummaryStats::RoundsMedian() const {
 
 std::string SummaryText(const SummaryStats& s, const SimOptions& options) {
     std::string text;
-    text += "games          " + std::to_string(s.Games()) + " (seats " + SeatsText(options.seats) +
-            ", first seed " + std::to_string(options.seed) + ")\n";
+    text += "games          " + std::to_string(s.Games()) + " (seats " +
+            SeatsText(options.seats, options.plays) + ", first seed " +
+            std::to_string(options.seed) + ")\n";
     text += "wins          ";
     for (int seat = 0; seat < SeatCount; ++seat) {
         if (options.seats[seat] == NoPlayer) continue;
         text += " seat " + std::to_string(seat) + ": " + std::to_string(s.Wins(seat)) + " (" +
                 fixed(100.0 * s.WinShare(seat), 1) + "%)";
+    }
+    if (showsIntervals(options)) {
+        text += "\nwin share 95% ";
+        for (int seat = 0; seat < SeatCount; ++seat) {
+            if (options.seats[seat] == NoPlayer) continue;
+            const auto [low, high] = s.WinShareInterval(seat);
+            text += " seat " + std::to_string(seat) + ": " +
+                    fixed(s.WinShare(seat), ShareDecimals) + " [" + fixed(low, ShareDecimals) +
+                    ", " + fixed(high, ShareDecimals) + "]";
+        }
     }
     text += "\nrounds         mean " + fixed(s.RoundsMean(), 2) + ", median " +
             fixed(s.RoundsMedian(), 1) + ", max " + std::to_string(s.RoundsMax()) + "\n";
@@ -94,13 +130,17 @@ std::string SummaryText(const SummaryStats& s, const SimOptions& options) {
 }
 
 std::string SummaryJson(const SummaryStats& s, const SimOptions& options) {
-    std::string seats, wins, shares;
+    std::string seats, wins, shares, intervals;
     for (int seat = 0; seat < SeatCount; ++seat) {
         const std::string comma = seat == 0 ? "" : ",";
-        seats += comma + (options.seats[seat] == Computer ? "\"cpu\"" : "\"none\"");
+        seats += comma + "\"" + SeatName(options.seats[seat], options.plays[seat]) + "\"";
         wins += comma + std::to_string(s.Wins(seat));
-        shares += comma + fixed(s.WinShare(seat), 6);
+        shares += comma + fixed(s.WinShare(seat), ShareDecimals);
+        const auto [low, high] = s.WinShareInterval(seat);
+        intervals +=
+            comma + "[" + fixed(low, ShareDecimals) + "," + fixed(high, ShareDecimals) + "]";
     }
+    if (showsIntervals(options)) shares += "],\"win_share_95\":[" + intervals;
     return "{\"games\":" + std::to_string(s.Games()) +
            ",\"first_seed\":" + std::to_string(options.seed) + ",\"seats\":[" + seats +
            "],\"wins\":[" + wins + "],\"win_share\":[" + shares +

@@ -18,6 +18,8 @@ class SummaryStats {
     std::uint64_t Games() const { return games; }
     std::uint64_t Wins(int seat) const { return wins[seat]; }
     double WinShare(int seat) const;
+    // The Wilson score interval of the seat's win share at 95 % confidence.
+    std::array<double, 2> WinShareInterval(int seat) const;
     double RoundsMean() const;
     double RoundsMedian() const;
     std::int32_t RoundsMax() const { return roundsMax; }

@@ -3,11 +3,15 @@
 #include "SimOptions.h"
 #include "SimRunner.h"
 #include "SimSummary.h"
+#include "WinTableCache.h"
+
+#include <algorithm>
 
 #include <cstdio>
 #include <optional>
 #include <stop_token>
 #include <string>
+#include <thread>
 #include <unistd.h>
 #include <vector>
 
@@ -29,6 +33,15 @@ int finishOutput() {
     }
     return 0;
 }
+
+// Only an expert seat in a game of two seats plays from the table.
+bool needsWinTable(const SimOptions& o) {
+    const auto taken = std::ranges::count_if(o.seats, [](SeatKind k) { return k != NoPlayer; });
+    for (int seat = 0; seat < SeatCount; ++seat)
+        if (o.seats[seat] == Computer && o.plays[seat] == SeatPlay::Expert && taken == 2)
+            return true;
+    return false;
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -44,6 +57,17 @@ int main(int argc, char** argv) {
     }
 
     const SimOptions& options = line.options;
+    CachedTable cached;
+    if (needsWinTable(options)) {
+        cached = LoadOrSolveWinTable(
+            options.table, std::max(1U, std::thread::hardware_concurrency()), false, stderr);
+        if (!cached.table) {
+            std::fprintf(stderr, "rollamo-sim: %s\n", cached.error.c_str());
+            return BadCommandLine;
+        }
+        if (!cached.written)
+            std::fprintf(stderr, "rollamo-sim: warning: %s\n", cached.error.c_str());
+    }
     SummaryStats summary;
     {
         std::optional<ProgressBar> progress;
@@ -60,7 +84,7 @@ int main(int argc, char** argv) {
                 summary.Merge(batch.summary);
                 if (progress) progress->Advance(batch.games);
             },
-            writeFailed.get_token());
+            cached.table.get(), writeFailed.get_token());
     }
     if (options.summary)
         write(options.json ? SummaryJson(summary, options) : SummaryText(summary, options));

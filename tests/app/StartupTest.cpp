@@ -102,17 +102,22 @@ TEST_F(StartupTest, ButtonsHaveTheirCaptionsPlacesAndTabOrder) {
     EXPECT_EQ(button1->nextInFocusChain(), button2);
 }
 
-TEST_F(StartupTest, MenuHasEveryItemInOrderWithoutShortcuts) {
+TEST_F(StartupTest, MenuHasEveryItemInOrderWithShortcutsOnlyForTheHint) {
     struct Item {
         QString name;
         QString text; // empty for a separator
+        QKeySequence shortcut{};
+        bool checkable = false;
     };
     const std::vector<std::pair<QString, std::vector<Item>>> expected{
         {"&Game", {{"New1", "&New"}, {"N1", ""}, {"End1", "&End"}}},
         {"&Options",
-         {{"ShowComputer1", "&Show Computer"},
+         {{"ShowComputer1", "&Show Computer", {}, true},
           {"Statistics1", "Statistics"},
-          {"ResetStatistics1", "Reset Statistics"}}},
+          {"ResetStatistics1", "Reset Statistics"},
+          {"N3", ""},
+          {"Hint1", "&Hint", QKeySequence("Ctrl+H")},
+          {"ExpertComputer1", "&Expert Computer", {}, true}}},
         {"&Help", {{"Contents1", "&Contents"}, {"N2", ""}, {"About1", "&About"}}},
     };
     StartForm();
@@ -128,8 +133,8 @@ TEST_F(StartupTest, MenuHasEveryItemInOrderWithoutShortcuts) {
             EXPECT_EQ(items[qsizetype(i)]->objectName(), item.name);
             EXPECT_EQ(items[qsizetype(i)]->isSeparator(), item.text.isEmpty());
             EXPECT_EQ(items[qsizetype(i)]->text(), item.text);
-            EXPECT_TRUE(items[qsizetype(i)]->shortcut().isEmpty());
-            EXPECT_EQ(items[qsizetype(i)]->isCheckable(), item.name == "ShowComputer1");
+            EXPECT_EQ(items[qsizetype(i)]->shortcut(), item.shortcut);
+            EXPECT_EQ(items[qsizetype(i)]->isCheckable(), item.checkable);
         }
     }
 }

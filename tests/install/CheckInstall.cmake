@@ -22,11 +22,13 @@ set(metainfo ${PREFIX}/${DATADIR}/metainfo/${component}.metainfo.xml)
 set(expected
   ${PREFIX}/${BINDIR}/rollamo
   ${PREFIX}/${BINDIR}/rollamo-sim
+  ${PREFIX}/${BINDIR}/rollamo-solve
   ${desktop}
   ${metainfo}
   ${apps}/scalable/apps/rollamo.svg
   ${PREFIX}/${MANDIR}/man6/rollamo.6
-  ${PREFIX}/${MANDIR}/man6/rollamo-sim.6)
+  ${PREFIX}/${MANDIR}/man6/rollamo-sim.6
+  ${PREFIX}/${MANDIR}/man6/rollamo-solve.6)
 foreach(size 32 48 64 128)
   list(APPEND expected ${apps}/${size}x${size}/apps/rollamo.png)
 endforeach()
@@ -37,7 +39,7 @@ foreach(path ${expected})
   endif()
 endforeach()
 
-foreach(program rollamo rollamo-sim)
+foreach(program rollamo rollamo-sim rollamo-solve)
   set(path ${PREFIX}/${BINDIR}/${program})
   if(EXISTS ${path} AND NOT IS_DIRECTORY ${path})
     file(READ ${path} magic LIMIT 4 HEX)
@@ -126,7 +128,7 @@ if(APPSTREAMCLI AND EXISTS ${metainfo})
 endif()
 # groff's warnings go to standard error; a page that formats cleanly prints none.
 if(GROFF)
-  foreach(page rollamo.6 rollamo-sim.6)
+  foreach(page rollamo.6 rollamo-sim.6 rollamo-solve.6)
     set(path ${PREFIX}/${MANDIR}/man6/${page})
     if(EXISTS ${path})
       execute_process(COMMAND ${GROFF} -man -Tutf8 -ww -z ${path} ERROR_VARIABLE warnings)

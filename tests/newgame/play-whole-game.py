@@ -321,43 +321,58 @@ def play(args, work, shots):
                 raise Failure(f"no winner after {game.turns} turns of the human")
         app.save_shot("game-over")
 
-        settings = app.settings()
-        won = re.search(r"^Single Won=(\d+)$", settings, re.M)
-        lost = re.search(r"^Single Lost=(\d+)$", settings, re.M)
-        played = int(won.group(1)) if won else 0
-        played += int(lost.group(1)) if lost else 0
-        if played != 1:
-            raise Failure(f"the statistics do not show one game:\n{settings}")
-        # No game runs now, so "Game > End" closes the window without a question.
-        app.xdotool("windowfocus", "--sync", app.window)
-        app.xdotool("key", "alt+g")
-        app.still_screen()
-        app.xdotool("key", "e")
-        try:
-            status = app.process.wait(timeout=10)
-        except subprocess.TimeoutExpired:
-            raise Failure("Game > End did not close the program")
-        if status != 0:
-            raise Failure(f"the program ended with status {status}")
+        won, lost = recorded_games(app)
+        if won + lost != 1:
+            raise Failure(f"the statistics do not show one game:\n{app.settings()}")
+        end_through_menu(app)
         print(f"game over after {game.turns} turns of the human, who {'won' if won else 'lost'}")
         if args.shots:
             print(f"winner message: {game.winner_shot}")
-        print(settings.strip())
+        print(app.settings().strip())
     finally:
-        if app and app.process.poll() is None:
-            app.process.terminate()
-            app.process.wait(timeout=10)
-        xvfb.terminate()
-        xvfb.wait(timeout=10)
+        stop(app, xvfb)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def recorded_games(app):
+    """Games won and lost by the human, as the statistics in the settings file have them."""
+    settings = app.settings()
+    counts = []
+    for key in ("Single Won", "Single Lost"):
+        match = re.search(rf"^{key}=(\d+)$", settings, re.M)
+        counts.append(int(match.group(1)) if match else 0)
+    return tuple(counts)
+
+
+def end_through_menu(app):
+    """With no game running, "Game > End" closes the window without a question."""
+    app.xdotool("windowfocus", "--sync", app.window)
+    app.xdotool("key", "alt+g")
+    app.still_screen()
+    app.xdotool("key", "e")
+    try:
+        status = app.process.wait(timeout=10)
+    except subprocess.TimeoutExpired:
+        raise Failure("Game > End did not close the program")
+    if status != 0:
+        raise Failure(f"the program ended with status {status}")
+
+
+def stop(app, xvfb):
+    if app and app.process.poll() is None:
+        app.process.terminate()
+        app.process.wait(timeout=10)
+    xvfb.terminate()
+    xvfb.wait(timeout=10)
+
+
+def main(play_game=play, description=__doc__, timeout=600):
+    """Runs play_game(args, work folder, screenshot folder) with the common options."""
+    parser = argparse.ArgumentParser(description=description.splitlines()[0])
     parser.add_argument("--program", default=str(Path(__file__).resolve().parents[2] / "build/app/rollamo"))
     parser.add_argument("--display", default=os.environ.get("ROLLAMO_XVFB_DISPLAY"),
                         help="X display for Xvfb, such as :58")
     parser.add_argument("--shots", help="folder for the screenshots (kept)")
-    parser.add_argument("--timeout", type=float, default=600)
+    parser.add_argument("--timeout", type=float, default=timeout)
     args = parser.parse_args()
     for tool in ("Xvfb", "xdotool", "import"):
         if not shutil.which(tool):
@@ -368,7 +383,7 @@ def main():
         shots = Path(args.shots) if args.shots else work / "shots"
         shots.mkdir(parents=True, exist_ok=True)
         try:
-            play(args, work, shots)
+            play_game(args, work, shots)
         except Failure as failure:
             print(f"FAILED: {failure}", file=sys.stderr)
             if not args.shots:

@@ -94,19 +94,24 @@ TEST(SimGame, WholeGamesDrawTheirValuesInTheOrderOfTheRules) {
         const char* line;
     };
     const KnownGame games[] = {
-        {1, {Computer, Computer, NoPlayer, NoPlayer},
+        {1,
+         {Computer, Computer, NoPlayer, NoPlayer},
          "seed=1 rounds=22 winner=1 scores=6750,10250,0,0 misses=2,5,5,5 faces=4,4,5,3,4 "
          "x=82,241,419,351,149 y=72,27,126,54,128 draws=1856"},
-        {7, {Computer, NoPlayer, Computer, Computer},
+        {7,
+         {Computer, NoPlayer, Computer, Computer},
          "seed=7 rounds=20 winner=0 scores=10200,0,4300,6800 misses=5,5,5,5 faces=6,2,5,5,3 "
          "x=366,227,100,33,148 y=203,119,102,48,199 draws=2806"},
-        {12345, {Computer, Computer, Computer, Computer},
+        {12345,
+         {Computer, Computer, Computer, Computer},
          "seed=12345 rounds=10 winner=1 scores=3000,12550,7500,600 misses=5,5,5,1 "
          "faces=2,6,6,3,4 x=293,73,105,23,204 y=89,92,169,174,172 draws=1681"},
-        {0, {NoPlayer, NoPlayer, NoPlayer, Computer},
+        {0,
+         {NoPlayer, NoPlayer, NoPlayer, Computer},
          "seed=0 rounds=3 winner=3 scores=0,0,0,10000 misses=5,5,5,5 faces=6,1,1,1,1 "
          "x=299,39,238,229,206 y=144,181,26,113,203 draws=58"},
-        {4294967295U, {NoPlayer, Computer, NoPlayer, Computer},
+        {4294967295U,
+         {NoPlayer, Computer, NoPlayer, Computer},
          "seed=4294967295 rounds=32 winner=1 scores=0,10400,0,7700 misses=5,5,5,5 "
          "faces=5,5,5,6,2 x=63,221,151,292,212 y=144,140,63,140,210 draws=2874"},
     };

@@ -81,8 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"--seats cpu,cpu,none", "--seats: 'cpu,cpu,none' gives 3 seats, not exactly 4"},
         BadLine{"--seats cpu,cpu,none,none,cpu",
                 "--seats: 'cpu,cpu,none,none,cpu' gives 5 seats, not exactly 4"},
-        BadLine{"--seats cpu,human,none,none", "--seats: seat 1 is 'human', not cpu or none"},
-        BadLine{"--seats cpu,,none,none", "--seats: seat 1 is '', not cpu or none"},
+        BadLine{"--seats cpu,human,none,none",
+                "--seats: seat 1 is 'human', not cpu, points, expert or none"},
+        BadLine{"--seats cpu,,none,none", "--seats: seat 1 is '', not cpu, points, expert or none"},
         BadLine{"--seats none,none,none,none",
                 "--seats: every seat is none, so there is no one to play"},
         BadLine{"--trace=yes", "--trace takes no value"},
@@ -93,13 +94,27 @@ TEST(SimOptions, TheMessageStaysOneLineWhateverTheArgumentHolds) {
     EXPECT_EQ(ParseCommandLine({"--games", "1\n2"}, ClockSeed).error,
               "--games: '1?2' is not a number");
     EXPECT_EQ(ParseCommandLine({"--seats", "cpu,\r,none,none"}, ClockSeed).error,
-              "--seats: seat 1 is '?', not cpu or none");
+              "--seats: seat 1 is '?', not cpu, points, expert or none");
+}
+
+TEST(SimOptions, SeatsThatPlayForPointsOrToWinAreComputerSeats) {
+    const CommandLine line =
+        ParseCommandLine(words("--seats points,none,expert,cpu --table /tmp/t.bin"), ClockSeed);
+    ASSERT_EQ(line.error, "");
+    const SimOptions& o = line.options;
+    EXPECT_EQ(o.seats, (SeatKinds{Computer, NoPlayer, Computer, Computer}));
+    EXPECT_EQ(o.plays[0], SeatPlay::Points);
+    EXPECT_EQ(o.plays[2], SeatPlay::Expert);
+    EXPECT_EQ(o.plays[3], SeatPlay::Classic);
+    EXPECT_EQ(o.table, "/tmp/t.bin");
+    EXPECT_EQ(SeatsText(o.seats, o.plays), "points,none,expert,cpu");
+    EXPECT_EQ(SeatsText(o.seats), "cpu,none,cpu,cpu");
 }
 
 TEST(SimOptions, HelpExplainsEveryOption) {
     const std::string help = HelpText();
     for (const char* option : {"--seed", "--games", "--seats", "--trace", "--summary", "--json",
-                               "--jobs", "--help", "--version"})
+                               "--jobs", "--help", "--version", "--table", "points", "expert"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 } // namespace

@@ -100,6 +100,17 @@ TEST(SimProgram, TheSameCommandPrintsTheSameBytesForAnyNumberOfJobs) {
     }
 }
 
+TEST(SimProgram, SeatsThatPlayForPointsPrintTheSameBytesForAnyNumberOfJobs) {
+    // Three seats: the expert plays for points and needs no table.
+    const std::vector<std::string> args{"--seed", "7",       "--games",
+                                        "300",    "--seats", "expert,cpu,points,none"};
+    const SimRun first = runSim(args);
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    EXPECT_EQ(first.err, "");
+    EXPECT_EQ(std::ranges::count(first.out, '\n'), 300);
+    EXPECT_EQ(runSim(withJobs(args, 4)).out, first.out);
+}
+
 TEST(SimProgram, PrintsOneLinePerGameFromTheFirstSeedOn) {
     const SimRun run = runSim({"--seed", "10", "--games", "3"});
     ASSERT_EQ(run.exitCode, 0);
@@ -134,6 +145,7 @@ TEST(SimProgram, BadInputGetsOneLineOnStandardErrorAndExitCode2) {
                                                {"--jobs"},
                                                {"--seats", "cpu,cpu"},
                                                {"--seats", "cpu,robot,none,none"},
+                                               {"--table"},
                                                {"--seats", "none,none,none,none"},
                                                {"--games", "5", "extra"}}) {
         const SimRun run = runSim(args);

@@ -59,7 +59,7 @@ TEST(SimRunner, NoBatchIsHandedOnOnceTheRunIsStopped) {
                 ++batches;
                 stop.request_stop();
             },
-            stop.get_token());
+            nullptr, stop.get_token());
         EXPECT_EQ(batches, 1U) << jobs << " jobs";
     }
 }

@@ -70,4 +70,30 @@ TEST(SimSummary, TextAndJsonShowTheSameFigures) {
               "\"winner_score\":{\"mean\":11025.0000,\"max\":12050},"
               "\"failed_turns_per_game\":{\"mean\":6.5000,\"max\":9}}\n");
 }
+TEST(SimSummary, SeatsThatPlayForPointsOrToWinShowTheirWinSharesWithAnInterval) {
+    SummaryStats s;
+    for (int g = 0; g < 100; ++g)
+        s.Add(game(10, g % 2, 10000, 0));
+    const auto [low, high] = s.WinShareInterval(0);
+    EXPECT_NEAR(low, 0.403832, 1e-6) << "Wilson's interval of 50 in 100";
+    EXPECT_NEAR(high, 0.596168, 1e-6);
+
+    SimOptions options;
+    options.plays[1] = SeatPlay::Expert;
+    const std::string text = SummaryText(s, options);
+    EXPECT_NE(text.find("(seats cpu,expert,none,none,"), std::string::npos) << text;
+    EXPECT_NE(text.find("\nwin share 95%  seat 0: 0.500000 [0.403832, 0.596168] seat 1: 0.500000 "
+                        "[0.403832, 0.596168]\n"),
+              std::string::npos)
+        << text;
+    const std::string json = SummaryJson(s, options);
+    EXPECT_NE(json.find("\"seats\":[\"cpu\",\"expert\",\"none\",\"none\"]"), std::string::npos);
+    EXPECT_NE(json.find("\"win_share_95\":[[0.403832,0.596168],[0.403832,0.596168],"),
+              std::string::npos)
+        << json;
+
+    options.plays[1] = SeatPlay::Classic;
+    EXPECT_EQ(SummaryText(s, options).find("95%"), std::string::npos) << "classic seats only";
+    EXPECT_EQ(SummaryJson(s, options).find("win_share_95"), std::string::npos);
+}
 } // namespace

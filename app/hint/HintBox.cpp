@@ -1,0 +1,106 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HintBox.h"
+
+#include "HintBoxPlace.h"
+#include "TableGeometry.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+// Everything the dice can cover, in the board's pixels, with the slot frames.
+constexpr PixelRect TableAndSlots{0, 0, TableLeft + TableXRange + DieSize - 1, SlotFrame(0).bottom};
+constexpr int TextWidth = 280;
+// Advice is read, not glanced at: larger than the controls.
+constexpr int AdvicePixels = 13;
+const QString NoAdvice = "Choose Options, Hint for advice on the board as it is now.";
+const QString Computing = "Computing the strategy table...";
+} // namespace
+
+HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool), board(board) {
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setObjectName("HintBox");
+    setWindowTitle("Hint");
+
+    advice = new QLabel(NoAdvice, this);
+    advice->setObjectName("HintAdvice");
+    advice->setWordWrap(true);
+    advice->setFixedWidth(TextWidth);
+    advice->setTextFormat(Qt::PlainText);
+    QFont text = advice->font();
+    text.setPixelSize(AdvicePixels);
+    advice->setFont(text);
+
+    solveState = new QLabel(Computing, this);
+    solveState->setObjectName("HintSolveState");
+    solveState->setWordWrap(true);
+    solveState->setFixedWidth(TextWidth);
+    progress = new QProgressBar(this);
+    progress->setObjectName("HintSolveProgress");
+    progress->setRange(0, 100);
+    cancel = new QPushButton("Cancel", this);
+    cancel->setObjectName("HintSolveCancel");
+    connect(cancel, &QPushButton::clicked, this, &HintBox::cancelRequested);
+    compute = new QPushButton("Compute Table", this);
+    compute->setObjectName("HintSolveStart");
+    connect(compute, &QPushButton::clicked, this, &HintBox::computeRequested);
+
+    auto* progressRow = new QHBoxLayout;
+    progressRow->addWidget(progress, 1);
+    progressRow->addWidget(cancel);
+    progressRow->addWidget(compute);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(advice);
+    layout->addWidget(solveState);
+    layout->addLayout(progressRow);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    EndSolveProgress({}, false);
+}
+
+void HintBox::ShowAdvice(const QString& text) {
+    advice->setText(text);
+    showBeside();
+    raise();
+}
+
+// First clear of the dice, later where the player left it; never taking the
+// keyboard from the game.
+void HintBox::showBeside() {
+    if (!placed) {
+        adjustSize();
+        const QWidget& game = *parentWidget();
+        const QRect dice(board.mapToGlobal(QPoint(0, 0)),
+                         board.mapToGlobal(QPoint(TableAndSlots.right, TableAndSlots.bottom)));
+        move(HintBoxPlace(frameSize(), game.screen()->availableGeometry(), game.frameGeometry(),
+                          dice));
+        placed = true;
+    }
+    show();
+}
+
+void HintBox::ClearAdvice() {
+    advice->setText(NoAdvice);
+}
+
+void HintBox::ShowSolveProgress(int percent) {
+    solveState->setText(Computing);
+    solveState->show();
+    progress->setValue(percent);
+    progress->show();
+    cancel->show();
+    compute->hide();
+    showBeside();
+}
+
+void HintBox::EndSolveProgress(const QString& outcome, bool offerCompute) {
+    solveState->setText(outcome);
+    solveState->setVisible(!outcome.isEmpty());
+    progress->hide();
+    cancel->hide();
+    compute->setVisible(offerCompute);
+}

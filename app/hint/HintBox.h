@@ -1,0 +1,47 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QProgressBar;
+class QPushButton;
+
+// The hint's small modeless box, a window of its own beside the game so it
+// never covers the dice. It shows the advice for the position on the board
+// and, while the strategy table is being computed, its progress with a
+// Cancel button.
+class HintBox final : public QWidget {
+    Q_OBJECT
+
+  public:
+    // board is the game window's client area, with the dice on it.
+    HintBox(QWidget* game, const QWidget& board);
+
+    // Shows the advice and brings the box to the front.
+    void ShowAdvice(const QString& advice);
+    // The advice no longer fits the board; the box stays where it is.
+    void ClearAdvice();
+
+    // A percentage from 0 to 100, shown with the Cancel button.
+    void ShowSolveProgress(int percent);
+    // With the computation over: what became of it, or nothing, and whether
+    // to offer computing the table again.
+    void EndSolveProgress(const QString& outcome, bool offerCompute);
+
+  signals:
+    void cancelRequested();
+    void computeRequested();
+
+  private:
+    void showBeside();
+
+    QLabel* advice = nullptr;
+    QLabel* solveState = nullptr;
+    QProgressBar* progress = nullptr;
+    QPushButton* cancel = nullptr;
+    QPushButton* compute = nullptr;
+    const QWidget& board;
+    bool placed = false;
+};

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TableSolve.h"
+
+#include "Strategy.h"
+
+#include <algorithm>
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+// Often enough for a smooth bar, rarely enough to cost nothing.
+constexpr int PollMilliseconds = 200;
+
+// One core stays free, and the solve yields to the game, so that the game
+// keeps up while the table is computed.
+unsigned solveThreads() {
+    const unsigned cores = std::thread::hardware_concurrency(); // 0 when unknown
+    return cores > 1 ? cores - 1 : 1;
+}
+constexpr int SolveNiceness = 10;
+} // namespace
+
+TableSolve::TableSolve(QObject* parent, std::filesystem::path tableFile)
+    : QObject(parent), file(std::move(tableFile)) {
+    pollTimer.setInterval(PollMilliseconds);
+    connect(&pollTimer, &QTimer::timeout, this, &TableSolve::poll);
+}
+
+TableSolve::~TableSolve() {
+    cancel = true;
+    join();
+}
+
+void TableSolve::Start() {
+    if (Running() || table) return;
+    cancel = false;
+    done = false;
+    permille = -1;
+    worker = std::thread([this] { run(); });
+    pollTimer.start();
+}
+
+void TableSolve::Cancel() {
+    cancel = true;
+}
+
+void TableSolve::join() {
+    if (worker.joinable()) worker.join();
+}
+
+// The job's thread: nothing here touches Qt or the game.
+void TableSolve::run() {
+    LoadedTable loaded = LoadWinTable(file);
+    if (loaded.table) {
+        result = std::move(loaded.table);
+        outcome = "The strategy table was read from the cache.";
+        done = true;
+        return;
+    }
+    // Per thread on Linux, and taken on by the threads the solve starts from here.
+    setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), SolveNiceness);
+    SolveOptions options;
+    options.threads = solveThreads();
+    options.cancel = &cancel;
+    options.progress = [this](double fraction) {
+        permille = static_cast<int>(std::clamp(fraction, 0.0, 1.0) * 1000);
+    };
+    permille = 0;
+    result = ComputeWinTable(options);
+    if (!result) {
+        outcome = "The strategy table was not computed: cancelled.";
+    } else {
+        std::string error;
+        outcome =
+            SaveWinTable(*result, file, error)
+                ? "The strategy table is ready."
+                : "The strategy table is ready, but it could not be kept for next time: " + error;
+    }
+    done = true;
+}
+
+void TableSolve::poll() {
+    if (!done) {
+        if (permille >= 0) emit progressed(permille / 10);
+        return;
+    }
+    pollTimer.stop();
+    join();
+    table = std::move(result);
+    emit finished(QString::fromStdString(outcome));
+}

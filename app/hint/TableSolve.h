@@ -1,0 +1,59 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+
+#include <atomic>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+class WinTable;
+
+// Gets the win policy's table on a thread of its own while the game goes on:
+// loads it from the cache file, or computes it when the file is missing, stale
+// or damaged, and keeps the computed table in the file for the next time. The
+// game thread polls it and hears of the end through finished().
+class TableSolve final : public QObject {
+    Q_OBJECT
+
+  public:
+    explicit TableSolve(QObject* parent, std::filesystem::path file);
+    // Cancels a job that still runs and waits for its thread.
+    ~TableSolve() override;
+
+    // Starts the job unless one runs or the table is there.
+    void Start();
+    void Cancel();
+
+    bool Running() const { return worker.joinable(); }
+    // Null until a job has finished with a table.
+    const WinTable* Table() const { return table.get(); }
+
+  signals:
+    // The computation's progress, 0 to 100; not sent while the file is read.
+    void progressed(int percent);
+    // The job is over: with a table, or cancelled or failed. outcome says what
+    // happened, for the player.
+    void finished(const QString& outcome);
+
+  private:
+    void run();
+    void poll();
+    void join();
+
+    std::filesystem::path file;
+    std::unique_ptr<WinTable> table;
+    std::thread worker;
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> done{false};
+    std::atomic<int> permille{-1}; // -1 while no computation runs
+    // Hand-over from the job's thread, read once done is set.
+    std::unique_ptr<WinTable> result;
+    std::string outcome;
+    QTimer pollTimer;
+};

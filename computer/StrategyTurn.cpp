@@ -1,0 +1,42 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "StrategyTurn.h"
+
+#include "ComputerTurn.h"
+#include "EngineHooks.h"
+#include "GameCommands.h"
+#include "GameState.h"
+#include "Scoring.h"
+#include "Strategy.h"
+
+namespace {
+// Lays the move's dice in the slots with their own numbers and takes back the others.
+void layAside(const TurnMove& move) {
+    for (int i = 0; i < DiceCount; ++i) {
+        if (move.aside[i]) {
+            Game.DieState[i] = PutAside;
+            Game.AsideSlots[i] = i;
+        } else if (Game.DieState[i] == PutAside) {
+            Game.DieState[i] = OnTable;
+            Game.AsideSlots[i] = EmptySlot;
+        }
+    }
+    ScoreAsideDice();
+    CallHook(Hooks.DrawDiceTable);
+}
+} // namespace
+
+void PlayStrategyTurn(const WinTable* table) {
+    if (!PauseInRunningGame()) return;
+    ThrowDice();
+    for (;;) {
+        if (!PauseInRunningGame()) return;
+        const TurnMove move = Advise(Game, table).move;
+        layAside(move);
+        if (!PauseInRunningGame()) return;
+        // The adviser only gives moves the engine takes; a refusal would end the turn here.
+        if (!move.throwAgain || !IsLegalMove(Game, move)) break;
+        ThrowDice();
+    }
+    NextPlayer();
+}

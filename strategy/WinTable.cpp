@@ -1,0 +1,30 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "WinModel.h"
+
+#include <atomic>
+
+namespace {
+std::atomic<std::uint64_t> tablesMade{0};
+} // namespace
+
+WinTable::WinTable(std::unique_ptr<Data> data) : data(std::move(data)) {
+    this->data->id = ++tablesMade;
+}
+WinTable::~WinTable() = default;
+
+const SolveReport& WinTable::Report() const {
+    return data->report;
+}
+
+double WinTable::FirstSeatWinChance() const {
+    return TurnStartWinChance(0, {0, 0}, {MissesBeforePenalty, MissesBeforePenalty});
+}
+
+double WinTable::TurnStartWinChance(int seat, std::array<std::int32_t, 2> scores,
+                                    std::array<std::int32_t, 2> missesLeft) const {
+    const Data& d = *data;
+    const std::array<int, 2> s{scores[0] / PointsUnit, scores[1] / PointsUnit};
+    if (seat == 1 && s[0] >= d.goal) return SecondSeatLastTurnChance(d, s[1], s[0]);
+    return d.turnStart[seat][d.StateIndex(s[0], s[1], missesLeft[0], missesLeft[1])];
+}

@@ -1,0 +1,168 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "HintFixture.h"
+
+#include "BoardPainting.h"
+#include "GameCommands.h"
+#include "HintBox.h"
+#include "HintMarks.h"
+#include "QImageCanvas.h"
+#include "Random.h"
+#include "Scoring.h"
+#include "Strategy.h"
+#include "TableGeometry.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QScreen>
+#include <QTest>
+
+#include <bitset>
+#include <cstdio>
+#include <functional>
+
+namespace {
+std::bitset<DiceCount> asBits(const std::array<bool, DiceCount>& dice) {
+    std::bitset<DiceCount> bits;
+    for (int die = 0; die < DiceCount; ++die)
+        bits.set(die, dice[die]);
+    return bits;
+}
+
+QString points(double value) {
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "%.1f", value);
+    return text.data();
+}
+
+FaceCounts tableFaces() {
+    FaceCounts counts{};
+    for (int die = 0; die < DiceCount; ++die)
+        if (Game.DieState[die] == OnTable) ++counts[Game.DieFace[die]];
+    return counts;
+}
+
+bool isStraight(const FaceCounts& n) {
+    return (n[1] == 1 || n[6] == 1) && n[2] == 1 && n[3] == 1 && n[4] == 1 && n[5] == 1;
+}
+
+bool scoresNothing(const FaceCounts& n) {
+    return ScoreFaces(n).points == 0;
+}
+
+class HintAdviceTest : public HintTest {
+  protected:
+    void SetUp() override { StartForm(); }
+
+    // Hint, checked against the strategy's own answer for the board as it is:
+    // the marked dice and button, the numbers in the box, and nothing changed.
+    void expectHintFollowsTheStrategy() {
+        const GameState before = Game;
+        const std::uint64_t draws = RandomDrawCount();
+        const Advice advice = Advise(Game, nullptr);
+        Choose("Hint1");
+        EXPECT_EQ(Game, before) << "the hint changes nothing in the game";
+        EXPECT_EQ(RandomDrawCount(), draws) << "and draws no random number";
+        EXPECT_EQ(Marks().MarkedDice(), asBits(advice.move.aside));
+        const char* button = advice.move.throwAgain ? "Button1" : "Button2";
+        EXPECT_EQ(Marks().MarkedButton(), form->findChild<QPushButton*>(button));
+        const MoveValue after = EvaluateMove(Game, advice.move, nullptr);
+        EXPECT_TRUE(AdviceText().contains(points(after.expectedTurnPoints)))
+            << AdviceText().toStdString();
+        EXPECT_TRUE(AdviceText().contains("points policy")) << "said as such";
+    }
+
+    // A turn after its first throw, the first seed from `seed` on whose throw
+    // is what the test wants.
+    static void throwUntil(std::vector<SeatKind> seats, const std::function<bool()>& wanted) {
+        for (std::uint32_t seed = 1;; ++seed) {
+            StartSeats(seats, seed);
+            ThrowDice();
+            if (wanted()) return;
+        }
+    }
+};
+
+TEST_F(HintAdviceTest, FirstThrowsOfManyTurnsAreAdvisedAsTheStrategyAdvises) {
+    for (const auto& seats : std::vector<std::vector<SeatKind>>{
+             {Human, Human, Human}, {Human, NoPlayer, Human, Human}, {Human}}) {
+        for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+            SCOPED_TRACE(testing::Message() << seats.size() << " seats, seed " << seed);
+            StartSeats(seats, seed);
+            ThrowDice();
+            expectHintFollowsTheStrategy();
+        }
+    }
+}
+
+TEST_F(HintAdviceTest, BeforeTheFirstThrowTheHintIsToThrow) {
+    StartSeats({Human, Human, Human}, 7);
+    expectHintFollowsTheStrategy();
+    EXPECT_EQ(Marks().MarkedDice().none(), true);
+    EXPECT_TRUE(AdviceText().startsWith("Throw the dice."));
+    EXPECT_TRUE(AdviceText().contains(points(FreshTurnExpectedPoints())));
+}
+
+TEST_F(HintAdviceTest, LaterThrowsOfATurnFollowingTheHints) {
+    StartSeats({Human, Human, Human}, 11);
+    ThrowDice();
+    for (int step = 0; step < 60 && Game.GameRunning == 1; ++step) {
+        SCOPED_TRACE(testing::Message() << "step " << step);
+        expectHintFollowsTheStrategy();
+        const TurnMove move = Advise(Game, nullptr).move;
+        for (int die = 0; die < DiceCount; ++die)
+            if (move.aside[die]) RightClickDie(die);
+        if (move.throwAgain) {
+            ThrowDice();
+        } else {
+            NextPlayer();
+            ThrowDice();
+        }
+    }
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join("\n").toStdString();
+}
+
+TEST_F(HintAdviceTest, DiePutAsideThatTheBestPlayWouldNotKeepIsNamedToTakeBack) {
+    // A throw with a 2, 3, 4 or 6 that belongs to no combination.
+    throwUntil({Human, Human, Human}, [] {
+        const FaceCounts n = tableFaces();
+        return !isStraight(n) &&
+               std::ranges::any_of(std::array{2, 3, 4, 6}, [&](int f) { return n[f] == 1; });
+    });
+    int loose = 0;
+    while (tableFaces()[Game.DieFace[loose]] != 1 || Game.DieFace[loose] == 1 ||
+           Game.DieFace[loose] == 5)
+        ++loose;
+    RightClickDie(loose);
+    ASSERT_EQ(Game.DieState[loose], PutAside);
+    expectHintFollowsTheStrategy();
+    EXPECT_FALSE(Marks().MarkedDice().test(loose));
+    EXPECT_TRUE(AdviceText().contains(QString("Take back: %1.").arg(Game.DieFace[loose])))
+        << AdviceText().toStdString();
+    EXPECT_TRUE(AdviceText().contains("as the dice lie now")) << AdviceText().toStdString();
+}
+
+TEST_F(HintAdviceTest, AStraightIsPutAsideAndAllFiveThrownAgain) {
+    throwUntil({Human, Human, Human}, [] { return isStraight(tableFaces()); });
+    expectHintFollowsTheStrategy();
+    EXPECT_TRUE(Marks().MarkedDice().all());
+    EXPECT_TRUE(AdviceText().contains("Then throw all five dice again."))
+        << AdviceText().toStdString();
+}
+
+TEST_F(HintAdviceTest, AThrowThatScoresNothingEndsTheTurn) {
+    throwUntil({Human, Human, Human}, [] { return scoresNothing(tableFaces()); });
+    expectHintFollowsTheStrategy();
+    EXPECT_TRUE(Marks().MarkedDice().none());
+    EXPECT_EQ(Marks().MarkedButton(), form->findChild<QPushButton*>("Button2"));
+    EXPECT_TRUE(AdviceText().startsWith("Nothing here scores.")) << AdviceText().toStdString();
+}
+
+TEST_F(HintAdviceTest, TwoSeatsWithoutTheTableGetThePointsPolicySaidAsSuch) {
+    StartSeats({Human, Computer}, 3);
+    ThrowDice();
+    expectHintFollowsTheStrategy();
+    EXPECT_TRUE(AdviceText().contains("until the strategy table is ready"))
+        << AdviceText().toStdString();
+}
+} // namespace

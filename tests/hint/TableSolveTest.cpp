@@ -1,0 +1,67 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "TableSolve.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+// A cancelled job ends at once; a minute is for the sanitizer build on a busy machine.
+constexpr int StopWithinMs = 60000;
+// The solve runs below normal priority, so on a machine busy with other work
+// its first report can take long; it takes a second when the machine is idle.
+constexpr int FirstProgressWithinMs = 300000;
+
+std::filesystem::path tableIn(const QTemporaryDir& folder) {
+    return std::filesystem::path(folder.path().toStdString()) / "rollamo" / "win-table.bin";
+}
+
+// Starts the job and cancels it at once; the outcome it finished with.
+QString cancelledOutcome(TableSolve& solve) {
+    QSignalSpy finished(&solve, &TableSolve::finished);
+    solve.Start();
+    EXPECT_TRUE(solve.Running());
+    solve.Start(); // a second start while it runs starts nothing more
+    solve.Cancel();
+    if (finished.isEmpty() && !finished.wait(StopWithinMs)) return "not finished";
+    EXPECT_FALSE(solve.Running());
+    EXPECT_EQ(solve.Table(), nullptr);
+    return finished.front().front().toString();
+}
+
+TEST(TableSolveTest, CancelledEndsWithoutATableAndKeepsNothing) {
+    QTemporaryDir cache;
+    TableSolve solve(nullptr, tableIn(cache));
+    EXPECT_TRUE(cancelledOutcome(solve).contains("cancelled"));
+    EXPECT_FALSE(std::filesystem::exists(tableIn(cache))) << "nothing half done is kept";
+}
+
+TEST(TableSolveTest, DamagedFileIsNotTrustedButComputedAgain) {
+    QTemporaryDir cache;
+    std::filesystem::create_directories(tableIn(cache).parent_path());
+    std::ofstream(tableIn(cache), std::ios::binary) << "not a table";
+    TableSolve solve(nullptr, tableIn(cache));
+    EXPECT_TRUE(cancelledOutcome(solve).contains("cancelled")) << "computing, not loading";
+}
+
+TEST(TableSolveTest, ReportsProgressAndStopsWhenDestroyedWithoutHanging) {
+    QTemporaryDir cache;
+    QElapsedTimer clock;
+    {
+        TableSolve solve(nullptr, tableIn(cache));
+        QSignalSpy progress(&solve, &TableSolve::progressed);
+        solve.Start();
+        ASSERT_TRUE(progress.wait(FirstProgressWithinMs)) << "the computation reports its progress";
+        EXPECT_GE(progress.front().front().toInt(), 0);
+        EXPECT_LE(progress.back().front().toInt(), 100);
+        clock.start();
+    }
+    EXPECT_LT(clock.elapsed(), StopWithinMs);
+}
+} // namespace

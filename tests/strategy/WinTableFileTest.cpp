@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "GameCommands.h"
+#include "Strategy.h"
+#include "WinModel.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+
+namespace {
+constexpr int SmallGoal = 8;
+
+class WinTableFile : public testing::Test {
+  protected:
+    std::filesystem::path dir;
+
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() /
+              ("rollamo-win-table-" + std::to_string(::getpid()) + "-" +
+               testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    static const WinTable& table() {
+        static const auto solved = SolveWinGame(SmallGoal, SolveOptions{});
+        return *solved;
+    }
+
+    std::filesystem::path saved() {
+        const auto path = dir / "cache" / "rollamo" / "win-table.bin";
+        std::string error;
+        EXPECT_TRUE(SaveWinTable(table(), path, error)) << error;
+        return path;
+    }
+
+    static std::string read(const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+    static void write(const std::filesystem::path& path, const std::string& content) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+    }
+};
+
+TEST_F(WinTableFile, ASavedTableLoadsAsItWas) {
+    const auto path = saved();
+    const LoadedTable loaded = LoadWinTableOfGoal(path, SmallGoal);
+    ASSERT_EQ(loaded.status, TableStatus::Loaded) << loaded.error;
+    const WinTable::Data& a = table().Tables();
+    const WinTable::Data& b = loaded.table->Tables();
+    EXPECT_EQ(b.turnStart, a.turnStart);
+    EXPECT_EQ(b.lastTurn, a.lastTurn);
+    EXPECT_EQ(loaded.table->Report().sweeps, table().Report().sweeps);
+    EXPECT_EQ(loaded.table->FirstSeatWinChance(), table().FirstSeatWinChance());
+    EXPECT_EQ(std::filesystem::file_size(path), read(path).size());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 1)
+        << "no temporary file is left beside it";
+}
+
+TEST_F(WinTableFile, AFileThatIsNotExactlyRightIsNeverUsed) {
+    const auto path = saved();
+    const std::string good = read(path);
+    struct Case {
+        const char* what;
+        std::optional<std::string> content; // nothing: no file at all
+        TableStatus status;
+    };
+    std::string flipped = good;
+    flipped[good.size() / 2] ^= 0x10;
+    std::string otherVersion = good;
+    otherVersion[20] ^= 0x01; // the format version, after the magic and the byte-order mark
+    const Case cases[] = {
+        {"missing", std::nullopt, TableStatus::Missing},
+        {"empty", "", TableStatus::Damaged},
+        {"truncated", good.substr(0, good.size() - 1), TableStatus::Damaged},
+        {"longer", good + "x", TableStatus::Damaged},
+        {"one bit changed", flipped, TableStatus::Damaged},
+        {"not a table", std::string(good.size(), 'R'), TableStatus::Damaged},
+        {"another format version", otherVersion, TableStatus::Stale},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(path);
+        if (c.content) write(path, *c.content);
+        const LoadedTable loaded = LoadWinTableOfGoal(path, SmallGoal);
+        EXPECT_EQ(loaded.status, c.status) << c.what;
+        EXPECT_EQ(loaded.table, nullptr) << c.what;
+        EXPECT_FALSE(loaded.error.empty()) << c.what;
+    }
+    write(path, good);
+    EXPECT_EQ(LoadWinTable(path).status, TableStatus::Stale) << "solved for another goal";
+}
+
+TEST_F(WinTableFile, SavingWhereNoFileCanBeIsAnErrorNotACrash) {
+    std::filesystem::create_directories(dir);
+    write(dir / "plain-file", "x");
+    std::string error;
+    EXPECT_FALSE(SaveWinTable(table(), dir / "plain-file" / "win-table.bin", error));
+    EXPECT_FALSE(error.empty());
+}
+
+TEST(WinTablePath, TheCacheFolderFromTheEnvironment) {
+    struct Case {
+        const char* cache;
+        const char* home;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"/var/cache/me", "/home/me", "/var/cache/me/rollamo/win-table.bin"},
+        {nullptr, "/home/me", "/home/me/.cache/rollamo/win-table.bin"},
+        {"", "/home/me", "/home/me/.cache/rollamo/win-table.bin"},
+        {"relative/cache", "/home/me", "/home/me/.cache/rollamo/win-table.bin"},
+        {nullptr, nullptr, ""},
+        {"relative", "also-relative", ""},
+    };
+    const char* cacheWas = std::getenv("XDG_CACHE_HOME");
+    const char* homeWas = std::getenv("HOME");
+    const std::optional<std::string> cacheKept =
+        cacheWas ? std::optional<std::string>(cacheWas) : std::nullopt;
+    const std::optional<std::string> homeKept =
+        homeWas ? std::optional<std::string>(homeWas) : std::nullopt;
+    auto set = [](const char* name, const char* value) {
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    };
+    for (const Case& c : cases) {
+        set("XDG_CACHE_HOME", c.cache);
+        set("HOME", c.home);
+        EXPECT_EQ(DefaultWinTablePath().string(), c.path)
+            << (c.cache ? c.cache : "unset") << " / " << (c.home ? c.home : "unset");
+    }
+    set("XDG_CACHE_HOME", cacheKept ? cacheKept->c_str() : nullptr);
+    set("HOME", homeKept ? homeKept->c_str() : nullptr);
+}
+} // namespace

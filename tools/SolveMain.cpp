@@ -1,0 +1,54 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SolverCommandLine.h"
+#include "Strategy.h"
+#include "WinTableCache.h"
+
+#include <cstdio>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace {
+constexpr int BadCommandLine = 2;
+constexpr int WriteFailed = 1;
+
+bool write(const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stdout);
+    return std::fflush(stdout) == 0 && !std::ferror(stdout);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const SolverArguments a =
+        ParseSolverArguments(args, std::max(1U, std::thread::hardware_concurrency()));
+    if (!a.error.empty()) {
+        std::fprintf(stderr, "rollamo-solve: %s\n", a.error.c_str());
+        return BadCommandLine;
+    }
+    if (a.help) {
+        if (write(SolverHelpText())) return 0;
+        std::fprintf(stderr, "rollamo-solve: could not write the output\n");
+        return WriteFailed;
+    }
+    const CachedTable cached = LoadOrSolveWinTable(a.table, a.threads, a.recompute, stderr);
+    if (!cached.table) {
+        std::fprintf(stderr, "rollamo-solve: %s\n", cached.error.c_str());
+        return WriteFailed;
+    }
+    int status = 0;
+    if (!cached.written) {
+        std::fprintf(stderr, "rollamo-solve: %s\n", cached.error.c_str());
+        status = WriteFailed;
+    }
+    if (a.summary) {
+        const SolveReport& r = cached.table->Report();
+        if (!write(SolverSummary(FreshTurnExpectedPoints(), cached.table->FirstSeatWinChance(),
+                                 r.states, r.sweeps, r.lastChange))) {
+            std::fprintf(stderr, "rollamo-solve: could not write the output\n");
+            return WriteFailed;
+        }
+    }
+    return status;
+}
