@@ -8,6 +8,7 @@
 #include "ClientArea.h"
 #include "TableGeometry.h"
 
+#include <QAbstractButton>
 #include <QPointer>
 
 #include <optional>
@@ -129,13 +130,24 @@ BoardAccessible::~BoardAccessible() {
         if (id != 0) QAccessible::deleteAccessibleInterface(id);
 }
 
+// The buttons are the board's only child widgets that a screen reader is told of; the
+// rest (such as a hint's rings round the dice) only draw over the board.
+QList<QAbstractButton*> BoardAccessible::buttons() const {
+    return widget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly);
+}
+
 int BoardAccessible::childCount() const {
-    return ItemCount + QAccessibleWidget::childCount();
+    return ItemCount + static_cast<int>(buttons().size());
 }
 
 QAccessibleInterface* BoardAccessible::child(int index) const {
     if (index < 0) return nullptr;
-    if (index >= ItemCount) return QAccessibleWidget::child(index - ItemCount);
+    if (index >= ItemCount) {
+        const QList<QAbstractButton*> shown = buttons();
+        return index - ItemCount < shown.size()
+                   ? QAccessible::queryAccessibleInterface(shown[index - ItemCount])
+                   : nullptr;
+    }
     QAccessible::Id& id = items[static_cast<std::size_t>(index)];
     if (id == 0)
         id = QAccessible::registerAccessibleInterface(
@@ -148,8 +160,8 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
         if (items[static_cast<std::size_t>(index)] != 0 &&
             QAccessible::accessibleInterface(items[static_cast<std::size_t>(index)]) == child)
             return index;
-    const int widgetChild = QAccessibleWidget::indexOfChild(child);
-    return widgetChild < 0 ? -1 : ItemCount + widgetChild;
+    const int button = child ? static_cast<int>(buttons().indexOf(child->object())) : -1;
+    return button < 0 ? -1 : ItemCount + button;
 }
 
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
@@ -158,7 +170,11 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
         const bool shown = index >= FirstSlotItem ? !item->state().invisible : dieShown(index);
         if (shown && item->rect().contains(x, y)) return item;
     }
-    return QAccessibleWidget::childAt(x, y);
+    for (QAbstractButton* button : buttons()) {
+        QAccessibleInterface* item = QAccessible::queryAccessibleInterface(button);
+        if (button->isVisible() && item && item->rect().contains(x, y)) return item;
+    }
+    return nullptr;
 }
 
 QAccessibleInterface* BoardAccessible::focusChild() const {

@@ -6,10 +6,12 @@
 #include "GameState.h"
 
 #include <QAccessibleWidget>
+#include <QList>
 
 #include <array>
 
 class ClientArea;
+class QAbstractButton;
 
 // The board for a screen reader: its children are the five dice, the five
 // slots, the turn points and the four seats of the score board, each named
@@ -29,6 +31,8 @@ class BoardAccessible final : public QAccessibleWidget {
     QString text(QAccessible::Text t) const override;
 
   private:
+    QList<QAbstractButton*> buttons() const;
+
     mutable std::array<QAccessible::Id, ItemCount> items{};
 };
 
