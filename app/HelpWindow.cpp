@@ -40,6 +40,8 @@ void HelpWindow::placeBesideOwner() {
 void HelpWindow::ShowContents() {
     setSource(ContentsPage);
     if (!placed) placeBesideOwner();
+    // A minimised window would stay out of sight.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -50,6 +50,8 @@ void TInfoDialog::ShowInFront() {
         move(screen()->availableGeometry().center() - rect().center());
         placed = true;
     }
+    // A minimised box would stay out of sight.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
     raise();
     activateWindow();

@@ -10,10 +10,12 @@ namespace {
 // Dropped, not kept for later: on X11 Qt holds the window manager's close
 // request back with the input that ExcludeUserInputEvents defers, and a click
 // kept until the turn is over would act on a board the player has not seen.
+// Pointer moves still come through: they run no command, and the board's
+// right click and double click act where the pointer last moved.
 class InputDrop final : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (QApplication::activeModalWidget() != nullptr)
+        if (QApplication::activeModalWidget() != nullptr || event->type() == QEvent::MouseMove)
             return QObject::eventFilter(watched, event);
         return event->isInputEvent() || event->type() == QEvent::Shortcut ||
                event->type() == QEvent::InputMethod;

@@ -67,6 +67,8 @@ void TStatistikDialog::ShowLines(const std::array<std::string, 8>& lines) {
                                         screen()->geometry()));
         show();
     }
+    // A minimised dialog would stay out of sight.
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
 }

@@ -70,6 +70,23 @@ TEST_F(ComputerPauseTest, APauseRepaintsTheBoardAndDropsInput) {
     EXPECT_TRUE(warnings.isEmpty());
 }
 
+// A right click or double click after the turn acts where the pointer last
+// moved; a move made while the computer paused must count.
+TEST_F(ComputerPauseTest, APauseKeepsThePointerPositionCurrent) {
+    Game.PlayerKind = {Human, Computer, NoPlayer, NoPlayer};
+    Game.MustThrow = 1;
+    Game.MouseX = 0;
+    Game.MouseY = 0;
+    const QPointF at(123, 45);
+    QCoreApplication::postEvent(&Client(),
+                                new QMouseEvent(QEvent::MouseMove, at, Client().mapToGlobal(at),
+                                                Qt::NoButton, Qt::NoButton, Qt::NoModifier));
+    WaitDelay();
+    EXPECT_EQ(Game.MouseX, 123);
+    EXPECT_EQ(Game.MouseY, 45);
+    EXPECT_EQ(Game.MustThrow, 1);
+}
+
 struct CloseCase {
     const char* name;
     std::int32_t delay;

@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <string_view>
+
 namespace {
 class MenuCommandsTest : public AppTest {
   protected:
@@ -128,6 +130,27 @@ TEST_F(MenuCommandsTest, StatisticsShowsTheLinesReadNow) {
     ASSERT_TRUE(dialog);
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->findChildren<QLineEdit*>().front()->text(), "Games won: 7");
+}
+
+// A window manager may let the player minimise these windows; the command
+// that shows one must then bring it back, not leave it minimised.
+TEST_F(MenuCommandsTest, CommandsBringTheirMinimisedWindowBack) {
+    const auto windowOf = [this](const char* item) -> QWidget* {
+        if (std::string_view(item) == "Contents1") return form->findChild<HelpWindow*>();
+        if (std::string_view(item) == "About1") return form->findChild<TInfoDialog*>();
+        return form->findChild<TStatistikDialog*>();
+    };
+    for (const char* item : {"Contents1", "About1", "Statistics1"}) {
+        SCOPED_TRACE(item);
+        choose(item);
+        QWidget* window = windowOf(item);
+        ASSERT_TRUE(window && window->isVisible());
+        window->showMinimized();
+        ASSERT_TRUE(window->isMinimized());
+        choose(item);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->isMinimized());
+    }
 }
 
 TEST_F(MenuCommandsTest, ResetStatisticsAsksAndResetsOnlyOnYes) {
