@@ -173,8 +173,11 @@ TEST_F(SettingsSafetyTest, WritersKilledWhileWritingLeaveTheFileWholeAndNoDebris
             for (int n = 0;; ++n)
                 WriteSetting("Game", "Player1", std::to_string(n));
         }
-        // Spread over several writes of the file, each some milliseconds long.
-        usleep(static_cast<useconds_t>(1000 * (2 + kill)));
+        // Once the child is writing (on a busy machine it may take a while to
+        // start), at moments spread over several writes, each some milliseconds long.
+        for (int poll = 0; poll < 10000 && FolderEntries(home.Folder()) == SettingsFiles; ++poll)
+            usleep(1000);
+        usleep(static_cast<useconds_t>(1000 * (kill % 8)));
         ::kill(child, SIGKILL);
         ASSERT_EQ(waitpid(child, nullptr, 0), child);
         EXPECT_EQ(ReadSettingNumber("Game", "Delay", "2", 10), 0) << "after kill " << kill;
