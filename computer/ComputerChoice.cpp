@@ -87,14 +87,14 @@ ThrowChoice ChooseDice() {
     bool takeSingles = choice.free >= 2;
     if (choice.free == 1) {
         const bool combinationTaken = aside != 0;
-        const std::int32_t coin = NextRandom() % 2;
+        const std::int32_t coin = NextRandomBelow(2);
         takeSingles = !combinationTaken || coin == 0;
     }
     if (takeSingles) {
         aside |= singles;
         table &= ~singles;
     }
-    if (choice.free >= 3 && aside != 0) choice.margin = NextRandom() % MarginRange;
+    if (choice.free >= 3 && aside != 0) choice.margin = NextRandomBelow(MarginRange);
     for (int i = 0; i < DiceCount; ++i)
         game.DieState[i] = (aside >> i) & 1U ? PutAside : game.DieState[i];
     choice.chosen = countOf(aside);
