@@ -1,5 +1,6 @@
 #include "ComputerChoice.h"
 
+#include "BranchFree.h"
 #include "GameState.h"
 #include "Random.h"
 
@@ -112,7 +113,8 @@ ThrowChoice ChooseDice() {
     }
     if (choice.free >= 3 && aside != 0) choice.margin = NextRandomBelow(MarginRange);
     for (int i = 0; i < DiceCount; ++i)
-        game.DieState[i] = (aside >> i) & 1U ? PutAside : game.DieState[i];
+        game.DieState[i] = static_cast<DieStatus>(
+            PickWithoutBranch(((aside >> i) & 1U) != 0, PutAside, game.DieState[i]));
     choice.chosen = countOf(aside);
     choice.left = countOf(table);
     return choice;

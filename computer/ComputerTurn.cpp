@@ -1,5 +1,6 @@
 #include "ComputerTurn.h"
 
+#include "BranchFree.h"
 #include "ComputerDecision.h"
 #include "EngineHooks.h"
 #include "GameCommands.h"
@@ -30,7 +31,7 @@ bool computerOnTurn() {
 // Each chosen die lies in the slot with its own number.
 void placeChosenDice(GameState& game) {
     for (int i = 0; i < DiceCount; ++i)
-        if (game.DieState[i] == PutAside) game.AsideSlots[i] = i;
+        game.AsideSlots[i] = PickWithoutBranch(game.DieState[i] == PutAside, i, game.AsideSlots[i]);
 }
 
 // False when the game was dropped during the pause: the turn then ends on
