@@ -1,5 +1,6 @@
 #include "Scoring.h"
 
+#include "BranchFree.h"
 #include "GameState.h"
 
 #include <vector>
@@ -79,10 +80,13 @@ void ScoreAsideDice() {
     GameState& game = Game;
     int code = 0;
     for (std::int32_t die : game.AsideSlots) {
-        // An empty slot, or a face out of range, adds nothing: what lies in
-        // the slots then takes no branch.
-        const std::int32_t face = IsDie(die) ? game.DieFace[die] : 0;
-        code += FaceDigit[face >= 1 && face <= 6 ? face : 0];
+        // An empty slot, or a face out of range, adds nothing. Without a
+        // branch: what lies in the slots follows the random faces. An empty
+        // slot reads die 0's face and drops it.
+        const bool holdsDie = IsDie(die);
+        const std::int32_t face = game.DieFace[PickWithoutBranch(holdsDie, die, 0)];
+        const bool counts = holdsDie & (face >= 1) & (face <= 6);
+        code += FaceDigit[PickWithoutBranch(counts, face, 0)];
     }
     const AsideScore score = scores[code];
     game.SelectionPoints = score.points;

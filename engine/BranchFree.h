@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // `chosen` when `take` holds, else `kept`, computed rather than branched on:
-// the computer's choices follow the random faces, so a branch on them would
+// the game's choices follow the random faces, so a branch on them would
 // often be mispredicted.
 constexpr std::int32_t PickWithoutBranch(bool take, std::int32_t chosen, std::int32_t kept) {
     const std::int32_t mask = -static_cast<std::int32_t>(take);
