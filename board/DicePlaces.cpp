@@ -11,21 +11,30 @@
 namespace {
 Place randomPlace() {
     Place place;
-    place.x = NextRandom() % TableXRange + TableLeft;
-    place.y = NextRandom() % TableYRange + TableTop;
+    place.x = NextRandomBelow(TableXRange) + TableLeft;
+    place.y = NextRandomBelow(TableYRange) + TableTop;
     return place;
 }
 
-using DicePlaces = std::array<Place, DiceCount>;
+// The places of the dice scattered before the one being placed, x and y
+// apart so that all of them are tested at once. Those not yet scattered lie
+// where no table place clashes with them: every candidate is tested against
+// all of them, in a loop of fixed length.
+struct EarlierPlaces {
+    std::array<int, DiceCount - 1> x;
+    std::array<int, DiceCount - 1> y;
+};
+constexpr Place OffTable{-TableXRange - ApartDistance, -TableYRange - ApartDistance};
+static_assert(!PlacesClash(OffTable, {TableLeft, TableTop}));
 
 // Tests all earlier dice without stopping at the first clash: whether a random
 // candidate clashes cannot be foreseen, so one branch on the whole answer is
 // cheaper than one for each die.
-bool clashesWithEarlierDice(const DicePlaces& places, Place candidate, int die) {
-    bool clash = false;
-    for (int j = 0; j < die; ++j)
-        clash |= PlacesClash(places[j], candidate);
-    return clash;
+bool clashesWithEarlierDice(const EarlierPlaces& places, Place candidate) {
+    int clash = 0;
+    for (std::size_t j = 0; j < places.x.size(); ++j)
+        clash |= PlacesClash({places.x[j], places.y[j]}, candidate);
+    return clash != 0;
 }
 } // namespace
 
@@ -47,16 +56,19 @@ void ScatterDice(Canvas* canvas) {
     }
     // The clash tests read the places drawn so far many times: a local array
     // is cheaper to reach than the thread's Game.
-    DicePlaces places;
+    EarlierPlaces places;
+    places.x.fill(OffTable.x);
+    places.y.fill(OffTable.y);
     for (int i = 0; i < DiceCount; ++i) {
         Place candidate = randomPlace();
-        while (clashesWithEarlierDice(places, candidate, i))
+        while (clashesWithEarlierDice(places, candidate))
             candidate = randomPlace();
-        places[i] = candidate;
-    }
-    for (int i = 0; i < DiceCount; ++i) {
-        game.DieX[i] = places[i].x;
-        game.DieY[i] = places[i].y;
+        game.DieX[i] = candidate.x;
+        game.DieY[i] = candidate.y;
+        if (i < DiceCount - 1) {
+            places.x[i] = candidate.x;
+            places.y[i] = candidate.y;
+        }
     }
 }
 

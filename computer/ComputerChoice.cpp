@@ -1,5 +1,6 @@
 #include "ComputerChoice.h"
 
+#include "BranchFree.h"
 #include "GameState.h"
 #include "Random.h"
 
@@ -31,72 +32,89 @@ DiceSet onlyIf(bool keep, DiceSet dice) {
     return dice & (0U - static_cast<DiceSet>(keep));
 }
 
-DiceSet diceIn(const GameState& game, DieStatus state) {
-    DiceSet dice = 0;
-    for (int i = 0; i < DiceCount; ++i)
-        dice |= static_cast<DiceSet>(game.DieState[i] == state) << i;
-    return dice;
+// The table dice counted by face, four bits for each face f at bit 4f: the
+// patterns of a whole throw are then tested with a comparison or two.
+using FaceTally = std::uint32_t;
+constexpr int TallyBits = 4;
+constexpr FaceTally TallyMask = (1U << TallyBits) - 1;
+
+constexpr FaceTally oneDieShowing(int face) {
+    return FaceTally{1} << (TallyBits * face);
 }
 
-// showing[f]: the table dice that show face f, for f = 1..6.
-using TableFaces = std::array<DiceSet, 7>;
+int countShowing(FaceTally tally, int face) {
+    return static_cast<int>((tally >> (TallyBits * face)) & TallyMask);
+}
 
-TableFaces tableFaces(const GameState& game) {
-    TableFaces showing{};
+// Five dice make a straight only with one die on each of its faces, and
+// then no die is left for another face.
+constexpr FaceTally StraightFromOne =
+    oneDieShowing(1) | oneDieShowing(2) | oneDieShowing(3) | oneDieShowing(4) | oneDieShowing(5);
+constexpr FaceTally StraightFromTwo = StraightFromOne << TallyBits;
+
+// The dice as the throw left them, gathered in one pass.
+struct ThrownDice {
+    DiceSet table = 0;
+    DiceSet putAside = 0;
+    std::array<DiceSet, 7> showing{}; // showing[f]: the table dice that show face f
+    FaceTally tally = 0;
+};
+
+ThrownDice thrownDice(const GameState& game) {
+    ThrownDice dice;
     for (int i = 0; i < DiceCount; ++i) {
+        const auto onTable = static_cast<DiceSet>(game.DieState[i] == OnTable);
+        dice.table |= onTable << i;
+        dice.putAside |= static_cast<DiceSet>(game.DieState[i] == PutAside) << i;
         const std::int32_t face = game.DieFace[i];
-        if (face >= 1 && face <= 6)
-            showing[face] |= static_cast<DiceSet>(game.DieState[i] == OnTable) << i;
+        if (face >= 1 && face <= 6) {
+            dice.showing[face] |= onTable << i;
+            dice.tally += onTable << (TallyBits * face);
+        }
     }
-    return showing;
-}
-
-bool isStraight(const TableFaces& showing, int lowest) {
-    bool straight = true;
-    for (int f = lowest; f < lowest + 5; ++f)
-        straight &= countOf(showing[f]) == 1;
-    return straight;
+    return dice;
 }
 
 // The dice of the throw's combination, if it makes one. At most one applies;
 // they are tried in this order.
-DiceSet combination(const TableFaces& showing, DiceSet table) {
-    if (isStraight(showing, 1) || isStraight(showing, 2)) return table;
-    const int ones = countOf(showing[1]);
+DiceSet combination(const ThrownDice& dice) {
+    if (dice.tally == StraightFromOne || dice.tally == StraightFromTwo) return dice.table;
+    const int ones = countShowing(dice.tally, 1);
     if (ones == 5) return FirstFourDice;
-    if (ones == 4 || ones == 3) return showing[1];
+    if (ones == 4 || ones == 3) return dice.showing[1];
     // Five, four or three of a face from 2 to 6. Five dice make at most one
     // such set, so it can be looked for in any order, and without a branch.
     DiceSet set = 0;
     for (int face = 2; face <= 6; ++face)
-        set |= onlyIf(countOf(showing[face]) >= 3, showing[face]);
+        set |= onlyIf(countShowing(dice.tally, face) >= 3, dice.showing[face]);
     return set;
 }
 } // namespace
 
 ThrowChoice ChooseDice() {
     GameState& game = Game;
-    const TableFaces showing = tableFaces(game);
-    DiceSet table = diceIn(game, OnTable);
-    DiceSet aside = diceIn(game, PutAside) | combination(showing, table);
+    const ThrownDice dice = thrownDice(game);
+    DiceSet table = dice.table;
+    DiceSet aside = dice.putAside | combination(dice);
     table &= ~aside;
-    const DiceSet singles = (showing[1] | showing[5]) & table;
+    const DiceSet singles = (dice.showing[1] | dice.showing[5]) & table;
 
     ThrowChoice choice;
     choice.free = countOf(table);
     bool takeSingles = choice.free >= 2;
     if (choice.free == 1) {
         const bool combinationTaken = aside != 0;
-        const std::int32_t coin = NextRandom() % 2;
+        const std::int32_t coin = NextRandomBelow(2);
         takeSingles = !combinationTaken || coin == 0;
     }
     if (takeSingles) {
         aside |= singles;
         table &= ~singles;
     }
-    if (choice.free >= 3 && aside != 0) choice.margin = NextRandom() % MarginRange;
+    if (choice.free >= 3 && aside != 0) choice.margin = NextRandomBelow(MarginRange);
     for (int i = 0; i < DiceCount; ++i)
-        game.DieState[i] = (aside >> i) & 1U ? PutAside : game.DieState[i];
+        game.DieState[i] = static_cast<DieStatus>(
+            PickWithoutBranch(((aside >> i) & 1U) != 0, PutAside, game.DieState[i]));
     choice.chosen = countOf(aside);
     choice.left = countOf(table);
     return choice;

@@ -3,6 +3,7 @@
 #include "GameCommands.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 using Outcome = const ThrowOutcome&;
@@ -35,7 +36,14 @@ constexpr std::array<DecisionRow, 10> Decisions{{
 } // namespace
 
 bool ThrowAgain(const ThrowOutcome& outcome) {
-    for (const DecisionRow& row : Decisions)
-        if (row.applies(outcome)) return row.throwAgain;
-    return Stop;
+    // The rows are walked at compile time, so each test is a constant that is
+    // compiled in place rather than called through a pointer after each throw.
+    const auto decide = [&outcome]<std::size_t... Row>(std::index_sequence<Row...>) {
+        bool throwAgain = Stop;
+        (void)((Decisions[Row].applies(outcome) &&
+                (throwAgain = Decisions[Row].throwAgain, true)) ||
+               ...);
+        return throwAgain;
+    };
+    return decide(std::make_index_sequence<Decisions.size()>{});
 }

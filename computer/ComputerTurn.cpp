@@ -1,5 +1,6 @@
 #include "ComputerTurn.h"
 
+#include "BranchFree.h"
 #include "ComputerDecision.h"
 #include "ComputerSeats.h"
 #include "EngineHooks.h"
@@ -11,7 +12,7 @@ namespace {
 // Each chosen die lies in the slot with its own number.
 void placeChosenDice(GameState& game) {
     for (int i = 0; i < DiceCount; ++i)
-        if (game.DieState[i] == PutAside) game.AsideSlots[i] = i;
+        game.AsideSlots[i] = PickWithoutBranch(game.DieState[i] == PutAside, i, game.AsideSlots[i]);
 }
 } // namespace
 

@@ -1,6 +1,9 @@
 #include "Scoring.h"
 
+#include "BranchFree.h"
 #include "GameState.h"
+
+#include <vector>
 
 namespace {
 // Without a branch for each face: the faces of a throw cannot be foreseen.
@@ -50,16 +53,42 @@ AsideScore ScoreFaces(FaceCounts n) {
     return score;
 }
 
-void ScoreAsideDice() {
-    GameState& game = Game;
-    FaceCounts counts{};
-    for (std::int32_t die : game.AsideSlots) {
-        // An empty slot, or a face out of range, counts at the unused index 0:
-        // what lies in the slots then takes no branch.
-        const std::int32_t face = IsDie(die) ? game.DieFace[die] : 0;
-        ++counts[face >= 1 && face <= 6 ? face : 0];
+namespace {
+// The faces in the aside slots as one number: in base 6, digit f - 1 counts
+// the dice of face f. Five slots hold at most five of a face, so every count
+// fits its digit. A slot without a face adds nothing (index 0).
+constexpr int CountsPerDigit = SlotCount + 1;
+constexpr std::array<int, 7> FaceDigit{0, 1, 6, 36, 216, 1296, 7776};
+constexpr int FaceCodeCount = FaceDigit[6] * CountsPerDigit;
+
+// Every value of ScoreFaces the slots can ask for, by the number of their
+// faces: the computer scores its dice after each of its many throws.
+std::vector<AsideScore> scoresByFaceCode() {
+    std::vector<AsideScore> scores(FaceCodeCount);
+    for (int code = 0; code < FaceCodeCount; ++code) {
+        FaceCounts counts{};
+        for (int face = 1; face <= 6; ++face)
+            counts[face] = code / FaceDigit[face] % CountsPerDigit;
+        scores[code] = ScoreFaces(counts);
     }
-    const AsideScore score = ScoreFaces(counts);
+    return scores;
+}
+} // namespace
+
+void ScoreAsideDice() {
+    static const std::vector<AsideScore> scores = scoresByFaceCode();
+    GameState& game = Game;
+    int code = 0;
+    for (std::int32_t die : game.AsideSlots) {
+        // An empty slot, or a face out of range, adds nothing. Without a
+        // branch: what lies in the slots follows the random faces. An empty
+        // slot reads die 0's face and drops it.
+        const bool holdsDie = IsDie(die);
+        const std::int32_t face = game.DieFace[PickWithoutBranch(holdsDie, die, 0)];
+        const bool counts = holdsDie & (face >= 1) & (face <= 6);
+        code += FaceDigit[PickWithoutBranch(counts, face, 0)];
+    }
+    const AsideScore score = scores[code];
     game.SelectionPoints = score.points;
     game.AllAsideCount = score.allCount ? 1 : 0;
 }

@@ -32,7 +32,7 @@ void ThrowDice() {
     for (int i = 0; i < DiceCount; ++i) {
         game.AsideSlots[i] = EmptySlot;
         if (game.DieState[i] == OnTable)
-            game.DieFace[i] = NextRandom() % 6 + 1;
+            game.DieFace[i] = NextRandomBelow(6) + 1;
         else if (game.DieState[i] == PutAside)
             game.DieState[i] = KeptAside;
     }
