@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the scoring, the dice scatter and whole games of computer seats
 // (their items per second are games per second).
 #include "DicePlaces.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Renders the program's SVG icon to a square PNG of the given size, so that
 // the installed fixed-size icons all come from the one drawing.
 #include <QImage>

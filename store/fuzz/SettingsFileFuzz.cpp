@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Feeds arbitrary bytes to the settings file as its content and as the names and
 // values read and written, and checks what must hold for any of them.
 

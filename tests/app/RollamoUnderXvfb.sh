@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Rollamo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the real program in an X server of its own, the way a person sees it:
 # waits for its window and checks board pixels on a screenshot; starts a game
 # against the computer and sees the computer's throw on the screen while its

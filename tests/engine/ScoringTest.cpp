@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "GameState.h"
 #include "Scoring.h"
 

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Rollamo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Run by CTest: installs BUILD_DIR into PREFIX and checks the installed tree.
 
 file(REMOVE_RECURSE ${PREFIX})

@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Rollamo developers
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Plays one whole game of Rollamo in a real window, through mouse and keyboard only.
 
 A private Xvfb runs the program. "Game > New" names seat 1 "Tester" and keeps
