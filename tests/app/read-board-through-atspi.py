@@ -30,6 +30,9 @@ from xvfb_display import Failure, start_xvfb  # noqa: E402
 
 SKIP = 77
 IN_SESSION = "--in-private-session"
+# How long one step may take: the sanitizer build on a machine that runs every test at once
+# is slow, and no step may wait for ever.
+STEP_LIMIT = 30.0
 
 
 def wait_until(what, check, limit=10.0):
@@ -60,21 +63,40 @@ class Reader:
                 return app
         return None
 
+    def frame(self, title, limit=STEP_LIMIT):
+        app = wait_until("the program on the accessibility bus", self.application, limit)
+        return wait_until(f"the window {title!r}",
+                          lambda: next((c for c in app if c and c.name == title), None), limit)
+
     def board(self):
-        app = wait_until("the program on the accessibility bus", self.application)
-        frame = wait_until("the main window's frame",
-                           lambda: next((c for c in app if c and c.name == "Rollamo"), None))
+        frame = self.frame("Rollamo")
         return wait_until("the board", lambda: next((c for c in frame if c and c.name == "board"), None))
 
-    def pump(self, seconds=1.0):
-        """Lets the events of the last key reach the listeners."""
+    def wait_active(self, title):
+        """Waits until the program itself takes the window as active: keys sent before then
+        may reach no widget on a busy machine."""
+        frame = self.frame(title)
+        self.wait_for(f"the window {title!r} to be active",
+                      lambda: frame.getState().contains(self.pyatspi.STATE_ACTIVE))
+
+    def pump(self, seconds=0.0):
+        """Lets the events sent so far reach the listeners."""
         from gi.repository import GLib
         end = time.monotonic() + seconds
         context = GLib.MainContext.default()
-        while time.monotonic() < end:
+        while True:
             while context.iteration(False):
                 pass
+            if time.monotonic() >= end:
+                return
             time.sleep(0.02)
+
+    def wait_for(self, what, check, limit=STEP_LIMIT):
+        """Waits for the program to answer a key, taking in its events meanwhile."""
+        def pumped():
+            self.pump()
+            return check()
+        return wait_until(what, pumped, limit)
 
     def read(self, board):
         """(name, role, focused, showing) of each child of the board."""
@@ -88,7 +110,6 @@ class Reader:
 
 
 DIE_ON_TABLE = re.compile(r"die showing ([1-6]), on the table$")
-DIE_ASIDE = re.compile(r"die showing ([1-6]), put aside$")
 
 
 def expect(condition, message):
@@ -109,27 +130,50 @@ def check(args, work, pyatspi):
             return subprocess.run(["xdotool", *words], env=env, capture_output=True, text=True,
                                   check=True).stdout
 
-        window = xdotool("search", "--sync", "--onlyvisible", "--name", "^Rollamo$").split()[0]
+        def shown(title):
+            listed = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{title}$"],
+                                    env=env, capture_output=True, text=True).stdout.split()
+            return listed[0] if listed else None
+
+        def window(title, limit=STEP_LIMIT):
+            return wait_until(f"the window {title!r} on the screen", lambda: shown(title), limit)
+
+        def focus(title):
+            xdotool("windowfocus", "--sync", window(title))
+            reader.wait_active(title)
+
         board = reader.board()
 
-        # Game > New, the offered seats (a Human, then a CPU), OK.
-        xdotool("windowfocus", "--sync", window)
-        xdotool("key", "alt+g")
-        time.sleep(0.3)
-        xdotool("key", "n")
-        dialog = xdotool("search", "--sync", "--onlyvisible", "--name", "^New Game Setup$").split()[0]
-        xdotool("windowfocus", "--sync", dialog)
+        # Game > New, the offered seats (a Human, then a CPU), OK. A menu key that comes
+        # while the menu bar is still busy may be lost, so the menu is tried again.
+        for attempt in range(3):
+            focus("Rollamo")
+            xdotool("key", "alt+g")
+            time.sleep(0.3)
+            xdotool("key", "n")
+            try:
+                window("New Game Setup", limit=10.0)
+                break
+            except Failure:
+                if attempt == 2:
+                    raise
+                print("the menu did not open the setup dialog; trying again", flush=True)
+                xdotool("key", "Escape", "Escape")
+        focus("New Game Setup")
         xdotool("key", "Return")
-        time.sleep(0.5)
-        xdotool("windowfocus", "--sync", window)
+        wait_until("the setup dialog to close", lambda: not shown("New Game Setup"), STEP_LIMIT)
+        focus("Rollamo")
         xdotool("key", "ctrl+t")
-        reader.pump()
+
+        def names_now():
+            return [name for name, _, _, _ in reader.read(board)]
+        reader.wait_for("the five dice on the table",
+                        lambda: all(DIE_ON_TABLE.match(name) for name in names_now()[:5]))
 
         tree = reader.read(board)
         names = [name for name, _, _, _ in tree]
-        print("after the throw:", *names, sep="\n  ")
+        print("after the throw:", *names, sep="\n  ", flush=True)
         dice = [DIE_ON_TABLE.match(name) for name in names[:5]]
-        expect(all(dice), f"the five dice are not all on the table: {names[:5]}")
         expect(all(role == "push button" for _, role, _, _ in tree[:10]), "dice and slots are buttons")
         expect(names[5:10] == [f"slot {n}, empty" for n in range(1, 6)], f"slots: {names[5:10]}")
         expect(names[10] == "turn points 0, not enough", f"turn points: {names[10]}")
@@ -139,40 +183,41 @@ def check(args, work, pyatspi):
                "the empty seats are not on the score board")
         expect(names[15:17] == ["Throw Dice", "Next Player"], f"the buttons: {names[15:]}")
 
+        def focused_now():
+            return [index for index, (_, _, has, _) in enumerate(reader.read(board)) if has]
+
         # Tab from the throw button over the other button into the board.
         reader.events.clear()
         xdotool("key", "Tab", "Tab")
-        reader.pump()
-        focused = [index for index, (_, _, has, _) in enumerate(reader.read(board)) if has]
-        expect(len(focused) == 1 and focused[0] < 5, f"focus on a die, not {focused}")
+        focused = reader.wait_for("the focus on a die", lambda: (
+            lambda now: now if len(now) == 1 and now[0] < 5 else None)(focused_now()))
         first = focused[0]
-        expect(names[first] in reader.named("object:state-changed:focused"),
-               "no focus event for the die")
+        reader.wait_for("the focus event for the die",
+                        lambda: names[first] in reader.named("object:state-changed:focused"))
 
         # Space marks the die, as a click does.
         reader.events.clear()
         xdotool("key", "space")
-        reader.pump()
-        marked = reader.read(board)[first]
-        expect(marked[0] == names[first] + ", marked", f"the marked die: {marked[0]}")
-        expect(marked[0] in reader.named("object:state-changed:checked"),
-               "no event told of the mark")
+        marked = names[first] + ", marked"
+        reader.wait_for(f"the die read as {marked!r}", lambda: names_now()[first] == marked)
+        reader.wait_for("the event that tells of the mark",
+                        lambda: marked in reader.named("object:state-changed:checked"))
 
         # Enter puts it aside, as a double click does.
         reader.events.clear()
         xdotool("key", "Return")
-        reader.pump()
+        face = int(dice[first].group(1))
+        reader.wait_for("the die put aside",
+                        lambda: names_now()[first] == f"die showing {face}, put aside")
         tree = reader.read(board)
         after = [name for name, _, _, _ in tree]
-        print("after Enter on the focused die:", *after, sep="\n  ")
-        face = int(dice[first].group(1))
-        expect(after[first] == f"die showing {face}, put aside", f"the die: {after[first]}")
+        print("after Enter on the focused die:", *after, sep="\n  ", flush=True)
         expect(after[5] == f"slot 1, die showing {face}", f"slot 1: {after[5]}")
         points = {1: 100, 5: 50}.get(face, 0)
         expect(after[10] == f"turn points {points}, not enough", f"turn points: {after[10]}")
-        told = reader.named("object:property-change:accessible-name")
         for name in (after[first], after[5]):
-            expect(name in told, f"no event told of {name!r}; told {told}")
+            reader.wait_for(f"the event that tells of {name!r}",
+                            lambda: name in reader.named("object:property-change:accessible-name"))
         now = [index for index, (_, _, has, _) in enumerate(tree) if has]
         expect(len(now) == 1 and now[0] != first and DIE_ON_TABLE.match(after[now[0]]),
                f"the focus did not go on to a die on the table: {now}")
