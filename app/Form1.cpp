@@ -122,12 +122,12 @@ void TForm1::createButtons() {
     auto* throwDice = new QPushButton("Throw Dice", client);
     throwDice->setObjectName("Button1");
     throwDice->setGeometry(Button1Area);
-    connect(throwDice, &QPushButton::clicked, this, &TForm1::Button1Click);
+    connect(throwDice, &QPushButton::clicked, this, [this] { runCommand(&TForm1::Button1Click); });
 
     auto* nextPlayer = new QPushButton("Next Player", client);
     nextPlayer->setObjectName("Button2");
     nextPlayer->setGeometry(Button2Area);
-    connect(nextPlayer, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(nextPlayer, &QPushButton::clicked, this, [this] { runCommand(&TForm1::Button2Click); });
 
     setTabOrder(throwDice, nextPlayer);
 }
@@ -140,11 +140,24 @@ void TForm1::createMenu() {
         for (const MenuItem& item : menu.items) {
             QAction* action = item.handler ? popup->addAction(item.caption) : popup->addSeparator();
             action->setObjectName(item.name);
-            if (item.handler) connect(action, &QAction::triggered, this, item.handler);
+            if (!item.handler) continue;
+            connect(action, &QAction::triggered, this, [this, action, handler = item.handler] {
+                // A refused tick is taken back, so the menu keeps showing what holds.
+                if (!runCommand(handler) && action->isCheckable())
+                    action->setChecked(!action->isChecked());
+            });
         }
     }
     ShowComputer1 = menuBar()->findChild<QAction*>("ShowComputer1");
     ShowComputer1->setCheckable(true);
+}
+
+// Keys and clicks never reach the commands while a computer seat pauses; an
+// assistive tool's press of a button or menu item must not either.
+bool TForm1::runCommand(void (TForm1::*handler)()) {
+    if (HandlingEventsDuringPause()) return false;
+    (this->*handler)();
+    return true;
 }
 
 void TForm1::installHooks() {

@@ -59,6 +59,8 @@ class TForm1 final : public QMainWindow {
     void createButtons();
     void createMenu();
     void installHooks();
+    // Runs a command of the buttons and menus, and says whether it ran.
+    bool runCommand(void (TForm1::*handler)());
 
     ClientArea* client = nullptr;
     QAction* ShowComputer1 = nullptr;

@@ -7,6 +7,8 @@
 #include <QEvent>
 
 namespace {
+int pausesHandlingEvents = 0;
+
 // Dropped, not kept for later: on X11 Qt holds the window manager's close
 // request back with the input that ExcludeUserInputEvents defers, and a click
 // kept until the turn is over would act on a board the player has not seen.
@@ -24,8 +26,14 @@ class InputDrop final : public QObject {
 } // namespace
 
 void HandleEventsDuringPause() {
+    ++pausesHandlingEvents;
     InputDrop drop;
     QCoreApplication::instance()->installEventFilter(&drop);
     QCoreApplication::processEvents();
     QCoreApplication::instance()->removeEventFilter(&drop);
+    --pausesHandlingEvents;
+}
+
+bool HandlingEventsDuringPause() {
+    return pausesHandlingEvents > 0;
 }

@@ -10,3 +10,9 @@
 // record where the pointer is, are not. Only a box opened meanwhile (the close
 // question) takes input, as its modality allows.
 void HandleEventsDuringPause();
+
+// True while HandleEventsDuringPause runs, and in a box opened from there. The
+// buttons and menu items refuse their commands then: a screen reader or other
+// assistive tool presses them through the accessibility bus, which no input
+// filter sees.
+bool HandlingEventsDuringPause();

@@ -11,10 +11,16 @@
 #include "Random.h"
 #include "SettingsFile.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
 
 #include <chrono>
 
@@ -85,6 +91,70 @@ TEST_F(ComputerPauseTest, APauseKeepsThePointerPositionCurrent) {
     EXPECT_EQ(Game.MouseX, 123);
     EXPECT_EQ(Game.MouseY, 45);
     EXPECT_EQ(Game.MustThrow, 1);
+}
+
+// A screen reader presses the buttons and menu items through the accessibility
+// bus, which the pause's input filter never sees: the commands refuse them.
+TEST_F(ComputerPauseTest, APauseRefusesAnAssistivePressOfAButton) {
+    Game.PlayerKind = {Human, Computer, NoPlayer, NoPlayer};
+    Game.MustThrow = 1;
+    Game.DieState.fill(OnTable);
+    const std::uint64_t draws = RandomDrawCount();
+    auto* button = form->findChild<QPushButton*>("Button1");
+    QSignalSpy clicked(button, &QPushButton::clicked);
+    QMetaObject::invokeMethod(
+        button,
+        [button] {
+            QAccessible::queryAccessibleInterface(button)->actionInterface()->doAction(
+                QAccessibleActionInterface::pressAction());
+        },
+        Qt::QueuedConnection);
+
+    // A pressed button clicks a moment later; it must land in a pause here.
+    for (int pause = 0; pause < 50 && clicked.isEmpty(); ++pause)
+        WaitDelay();
+    ASSERT_EQ(clicked.size(), 1);
+    EXPECT_EQ(Game.MustThrow, 1);
+    EXPECT_EQ(RandomDrawCount(), draws);
+    EXPECT_TRUE(warnings.isEmpty());
+}
+
+TEST_F(ComputerPauseTest, APauseRefusesAnAssistivePressOfEveryMenuItem) {
+    Game.PlayerKind = {Human, Computer, NoPlayer, NoPlayer};
+    Game.MustThrow = 1;
+    // Should a command run after all, the box or dialog it opens is closed
+    // again rather than left waiting for the test.
+    QStringList opened;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&opened] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            opened << box->windowTitle();
+            box->close();
+        }
+    });
+    closer.start(200);
+
+    for (const char* name : {"New1", "End1", "ShowComputer1", "Statistics1", "ResetStatistics1",
+                             "Hint1", "ExpertComputer1", "Contents1", "About1"}) {
+        SCOPED_TRACE(name);
+        QAction* item = form->findChild<QAction*>(name);
+        ASSERT_NE(item, nullptr);
+        const bool ticked = item->isChecked();
+        // What a press of the item through the bus does.
+        QMetaObject::invokeMethod(item, &QAction::trigger, Qt::QueuedConnection);
+        WaitDelay();
+        EXPECT_EQ(item->isChecked(), ticked);
+    }
+    EXPECT_TRUE(opened.isEmpty()) << opened.join(", ").toStdString();
+    EXPECT_TRUE(questions.isEmpty()) << questions.join(", ").toStdString();
+    QStringList shown;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && window != form.get()) shown << window->objectName();
+    EXPECT_TRUE(shown.isEmpty()) << shown.join(", ").toStdString();
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(Game.Delay, 2);
+    EXPECT_EQ(Game.GameRunning, 1);
+    EXPECT_EQ(ReadSetting("Game", "Expert", "unset", 10), "unset");
 }
 
 struct CloseCase {
