@@ -24,9 +24,12 @@ void WaitDelay() {
     // A calendar set back during the wait would otherwise hold the game for as
     // long as it was set back.
     const std::chrono::milliseconds startTime = MonotonicTime();
+    // A game dropped meanwhile (the player closing the window) waits no longer.
+    const bool running = Game.GameRunning == 1;
     do {
         if (MonotonicTime() - startTime >= std::chrono::seconds(delay)) return;
         if (DuringPause) DuringPause();
+        if (running && Game.GameRunning == 0) return;
         std::this_thread::sleep_for(ReadingInterval);
     } while (CalendarSeconds() - delay < start);
 }

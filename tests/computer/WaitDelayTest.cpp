@@ -83,6 +83,21 @@ TEST_P(DuringPauseTest, IsCalledBetweenReadingsWhilePausing) {
         EXPECT_GE(readings, 2U);
 }
 
+// Closing the window during a computer's pause drops the game: the pause ends there.
+TEST_F(DuringPauseTest, AGameDroppedInThePauseEndsIt) {
+    FakeClocks clocks([](int reading) { return 100 + reading / 3; }, [](int) { return 0ms; });
+    std::size_t pauseCalls = 0;
+    DuringPause = [&] {
+        ++pauseCalls;
+        Game.GameRunning = 0;
+    };
+    Game.GameRunning = 1;
+    Game.Delay = 2;
+    WaitDelay();
+    EXPECT_EQ(pauseCalls, 1U);
+    EXPECT_EQ(clocks.calendarReadings.size(), 2U);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Pauses, DuringPauseTest,
     testing::Values(PauseCase{"NoDelayHandlesNothing", 0, 0, 0},
