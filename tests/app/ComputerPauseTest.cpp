@@ -40,6 +40,19 @@ class ComputerPauseTest : public AppTest {
         Game.Delay = 2;
     }
 
+    // A human who has not thrown yet: a click on "Throw Dice" would throw.
+    void HumanBeforeTheFirstThrow() {
+        Game.PlayerKind = {Human, Computer, NoPlayer, NoPlayer};
+        Game.MustThrow = 1;
+        Game.DieState.fill(OnTable);
+    }
+
+    void ExpectNoThrowSince(std::uint64_t draws) {
+        EXPECT_EQ(Game.MustThrow, 1);
+        EXPECT_EQ(RandomDrawCount(), draws);
+        EXPECT_TRUE(warnings.isEmpty());
+    }
+
     // Sent the way the window system's events come: queued, not delivered at once.
     void postClick(QWidget* target) {
         const QPointF centre = QRectF(target->rect()).center();
@@ -56,10 +69,7 @@ class ComputerPauseTest : public AppTest {
 };
 
 TEST_F(ComputerPauseTest, APauseRepaintsTheBoardAndDropsInput) {
-    // A human who has not thrown yet: a click on "Throw Dice" would throw.
-    Game.PlayerKind = {Human, Computer, NoPlayer, NoPlayer};
-    Game.MustThrow = 1;
-    Game.DieState.fill(OnTable);
+    HumanBeforeTheFirstThrow();
     ASSERT_NE(Client().BackBuffer(), PaintedBoard()) << "no score board drawn yet";
     const std::uint64_t draws = RandomDrawCount();
 
@@ -71,16 +81,13 @@ TEST_F(ComputerPauseTest, APauseRepaintsTheBoardAndDropsInput) {
 
     // Gone, not kept for after the turn.
     QCoreApplication::processEvents();
-    EXPECT_EQ(Game.MustThrow, 1);
-    EXPECT_EQ(RandomDrawCount(), draws);
-    EXPECT_TRUE(warnings.isEmpty());
+    ExpectNoThrowSince(draws);
 }
 
 // A right click or double click after the turn acts where the pointer last
 // moved; a move made while the computer paused must count.
 TEST_F(ComputerPauseTest, APauseKeepsThePointerPositionCurrent) {
-    Game.PlayerKind = {Human, Computer, NoPlayer, NoPlayer};
-    Game.MustThrow = 1;
+    HumanBeforeTheFirstThrow();
     Game.MouseX = 0;
     Game.MouseY = 0;
     const QPointF at(123, 45);
@@ -96,9 +103,7 @@ TEST_F(ComputerPauseTest, APauseKeepsThePointerPositionCurrent) {
 // A screen reader presses the buttons and menu items through the accessibility
 // bus, which the pause's input filter never sees: the commands refuse them.
 TEST_F(ComputerPauseTest, APauseRefusesAnAssistivePressOfAButton) {
-    Game.PlayerKind = {Human, Computer, NoPlayer, NoPlayer};
-    Game.MustThrow = 1;
-    Game.DieState.fill(OnTable);
+    HumanBeforeTheFirstThrow();
     const std::uint64_t draws = RandomDrawCount();
     auto* button = form->findChild<QPushButton*>("Button1");
     QSignalSpy clicked(button, &QPushButton::clicked);
@@ -114,14 +119,11 @@ TEST_F(ComputerPauseTest, APauseRefusesAnAssistivePressOfAButton) {
     for (int pause = 0; pause < 50 && clicked.isEmpty(); ++pause)
         WaitDelay();
     ASSERT_EQ(clicked.size(), 1);
-    EXPECT_EQ(Game.MustThrow, 1);
-    EXPECT_EQ(RandomDrawCount(), draws);
-    EXPECT_TRUE(warnings.isEmpty());
+    ExpectNoThrowSince(draws);
 }
 
 TEST_F(ComputerPauseTest, APauseRefusesAnAssistivePressOfEveryMenuItem) {
-    Game.PlayerKind = {Human, Computer, NoPlayer, NoPlayer};
-    Game.MustThrow = 1;
+    HumanBeforeTheFirstThrow();
     // Should a command run after all, the box or dialog it opens is closed
     // again rather than left waiting for the test.
     QStringList opened;
