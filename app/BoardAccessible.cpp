@@ -6,9 +6,12 @@
 #include "BoardDescription.h"
 #include "BoardKeys.h"
 #include "ClientArea.h"
+#include "PauseEvents.h"
+#include "PointerInput.h"
 #include "TableGeometry.h"
 
 #include <QAbstractButton>
+#include <QAccessibleActionInterface>
 #include <QPointer>
 
 #include <optional>
@@ -17,6 +20,9 @@ namespace {
 constexpr int FirstSlotItem = DiceCount;
 constexpr int TurnPointsItem = FirstSlotItem + SlotCount;
 constexpr int FirstSeatItem = TurnPointsItem + 1;
+
+// A die's second action, as Enter or a double click on it.
+const QString PutAsideAction = QStringLiteral("Put aside");
 
 QRect toQRect(const PixelRect& area) {
     return QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom));
@@ -61,9 +67,18 @@ std::optional<int> focusedItem(ClientArea* board) {
     return itemOf(*focused);
 }
 
+// Whether a die or slot takes a click now: a die only while it lies on the
+// table after a throw.
+bool takesClicks(int item) {
+    if (item >= TurnPointsItem) return false;
+    return item >= FirstSlotItem || (Game.DieState[item] == OnTable && Game.MustThrow == 0);
+}
+
 // One die, slot, the turn points or one seat. It has no object of its own;
-// everything is read from the game when asked.
-class BoardItemAccessible final : public QAccessibleInterface {
+// everything is read from the game when asked. Dice and slots are pressed as
+// they are clicked, for the tools that act for a player through the
+// accessibility bus.
+class BoardItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
   public:
     BoardItemAccessible(ClientArea* board, int item) : board(board), item(item) {}
 
@@ -98,7 +113,7 @@ class BoardItemAccessible final : public QAccessibleInterface {
         QAccessible::State state;
         if (item < TurnPointsItem) {
             const bool die = item < FirstSlotItem;
-            state.focusable = !die || (Game.DieState[item] == OnTable && Game.MustThrow == 0);
+            state.focusable = takesClicks(item);
             state.focused = focusedItem(board) == item;
             // A click marks a die on the table and takes the mark off again.
             state.checkable = die && state.focusable;
@@ -110,6 +125,31 @@ class BoardItemAccessible final : public QAccessibleInterface {
             state.invisible = Game.PlayerKind[item - FirstSeatItem] == NoPlayer;
         return state;
     }
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        return type == QAccessible::ActionInterface && item < TurnPointsItem
+                   ? static_cast<QAccessibleActionInterface*>(this)
+                   : nullptr;
+    }
+
+    QStringList actionNames() const override {
+        if (!takesClicks(item)) return {};
+        if (item >= FirstSlotItem) return {pressAction()};
+        return {pressAction(), PutAsideAction};
+    }
+
+    // Refused while a computer seat pauses, as the buttons' presses are.
+    void doAction(const QString& action) override {
+        if (HandlingEventsDuringPause() || !actionNames().contains(action)) return;
+        if (item >= FirstSlotItem)
+            ClickSlot(item - FirstSlotItem);
+        else if (action == pressAction())
+            ClickTableDie(item);
+        else
+            PutDieAside(item);
+    }
+
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   private:
     QPointer<ClientArea> board;

@@ -9,10 +9,12 @@
 #include "GameCommands.h"
 #include "GameState.h"
 #include "KeyFocus.h"
+#include "PauseEvents.h"
 #include "Random.h"
 #include "TableGeometry.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QTest>
 #include <QWindow>
 
@@ -33,6 +35,10 @@ class AccessibilityTest : public KeyTest {
     }
 
     QString name(int child) const { return board->child(child)->text(QAccessible::Name); }
+
+    QAccessibleActionInterface* actions(int child) const {
+        return board->child(child)->actionInterface();
+    }
 
     // The children whose state says they have the focus.
     std::vector<int> focused() const {
@@ -129,4 +135,40 @@ TEST_F(AccessibilityTest, TheTreeFollowsTheGameAndTheKeys) {
     EXPECT_EQ(name(FirstSeat).toStdString(), "Ann, score 0, failed turns left 4, on turn");
 }
 
+// What a tool that acts for the player through the accessibility bus does:
+// it presses a die or slot as a click would, and puts a die aside as Enter does.
+TEST_F(AccessibilityTest, DiceAndSlotsArePressedAsTheyAreClicked) {
+    startGame(Computer);
+    const QString press = QAccessibleActionInterface::pressAction();
+    ASSERT_NE(actions(0), nullptr);
+    EXPECT_TRUE(actions(0)->actionNames().isEmpty()) << "no die to press before the throw";
+    EXPECT_EQ(actions(TurnPoints), nullptr);
+    SeedRandom(3);
+    ThrowDice();
+    EXPECT_EQ(actions(0)->actionNames(), QStringList({press, "Put aside"}));
+    EXPECT_EQ(actions(FirstSlot)->actionNames(), QStringList{press});
+
+    actions(2)->doAction(press);
+    EXPECT_EQ(Game.SelectedDie, 2);
+    actions(FirstSlot + 3)->doAction(press);
+    EXPECT_EQ(Game.AsideSlots[3], 2);
+    EXPECT_EQ(Game.DieState[2], PutAside);
+    EXPECT_TRUE(actions(2)->actionNames().isEmpty()) << "a die in a slot is pressed there";
+
+    actions(0)->doAction("Put aside");
+    EXPECT_EQ(Game.AsideSlots[0], 0);
+    actions(FirstSlot + 3)->doAction(press);
+    EXPECT_EQ(Game.AsideSlots[3], EmptySlot);
+    EXPECT_EQ(Game.DieState[2], OnTable);
+
+    // While a computer seat pauses nothing is pressed, as no click is taken.
+    const GameState before = Game;
+    QMetaObject::invokeMethod(
+        &Client(), [this, press] { actions(4)->doAction(press); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &Client(), [this] { actions(4)->doAction("Put aside"); }, Qt::QueuedConnection);
+    HandleEventsDuringPause();
+    EXPECT_EQ(Game.SelectedDie, before.SelectedDie);
+    EXPECT_EQ(Game.DieState, before.DieState);
+}
 } // namespace

@@ -8,7 +8,8 @@ on. The script starts a game from the keyboard, throws with Ctrl+T and reads
 the dice, slots, turn points and seats from the accessible tree; then it takes
 the board's focus with Tab, marks the focused die with Space, puts it aside
 with Enter and reads the tree again, listening for the events that tell a
-screen reader of each change. The faces read after the throw decide what the
+screen reader of each change; last it puts the next die aside through its
+accessible action. The faces read after the throw decide what the
 slot and the turn points must say then.
 
 Usage: read-board-through-atspi.py --program PATH
@@ -221,6 +222,16 @@ def check(args, work, pyatspi):
         now = [index for index, (_, _, has, _) in enumerate(tree) if has]
         expect(len(now) == 1 and now[0] != first and DIE_ON_TABLE.match(after[now[0]]),
                f"the focus did not go on to a die on the table: {now}")
+
+        # A tool that acts for the player puts the next die aside through its action.
+        second = now[0]
+        action = board[second].queryAction()
+        offered = [action.getName(i) for i in range(action.nActions)]
+        expect(offered == ["Press", "Put aside"], f"the die's actions: {offered}")
+        action.doAction(offered.index("Put aside"))
+        second_face = int(DIE_ON_TABLE.match(after[second]).group(1))
+        reader.wait_for("the second die in slot 2",
+                        lambda: names_now()[6] == f"slot 2, die showing {second_face}")
         print("passed")
     finally:
         if app and app.poll() is None:
