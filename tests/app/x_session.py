@@ -186,7 +186,7 @@ class Session:
                 pass
         return None
 
-    def wait_for_window(self, title, limit=5.0):
+    def wait_for_window(self, title, limit=20.0):
         return self.wait(lambda: self.find_window(title), limit, f"no window titled {title!r}")
 
     def geometry(self, window):
@@ -198,10 +198,20 @@ class Session:
         x, y, _, height = self.geometry(self.window)
         return x, y + height - CLIENT_SIZE[1]
 
-    def activate(self, window):
-        self.send_to_root(window, "_NET_ACTIVE_WINDOW", [2, X.CurrentTime, 0, 0, 0])
-        self.wait(lambda: getattr(self.d.get_input_focus().focus, "id", None) == window.id, 5,
-                  "the window did not get the keyboard focus")
+    def activate(self, window, limit=30.0):
+        """Asks the window manager to activate the window, again each second: on a busy
+        machine a request that comes while it is still taking the window on is lost."""
+        end = time.monotonic() + limit
+        while True:
+            self.send_to_root(window, "_NET_ACTIVE_WINDOW", [2, X.CurrentTime, 0, 0, 0])
+            try:
+                self.wait(lambda: getattr(self.d.get_input_focus().focus, "id", None) == window.id,
+                          min(1.0, max(end - time.monotonic(), 0.0)),
+                          "the window did not get the keyboard focus")
+                return
+            except Failure:
+                if time.monotonic() >= end:
+                    raise
 
     def send_to_root(self, window, message, data):
         event = protocol.event.ClientMessage(window=window, client_type=self.atom(message),
@@ -303,13 +313,23 @@ class Session:
 
     def new_game(self, cpu_seats=(), names=None, confirm_cancel=False):
         """Game > New from the keyboard; CPU for the given seats, names typed in."""
-        self.activate(self.window)
-        self.key("g", "Alt_L")
-        time.sleep(0.3)
-        self.key("n")
+        first = " " if confirm_cancel else "New Game Setup"
+        # A menu key that comes while the window is still busy may be lost: try again.
+        for attempt in range(3):
+            self.activate(self.window)
+            self.key("g", "Alt_L")
+            time.sleep(0.3)
+            self.key("n")
+            try:
+                opened = self.wait_for_window(first, limit=10.0)
+                break
+            except Failure:
+                if attempt == 2:
+                    raise
+                self.key("Escape")
+                self.key("Escape")
         if confirm_cancel:
-            question = self.wait_for_window(" ")
-            self.activate(question)
+            self.activate(opened)
             self.key("Return")
         dialog = self.wait_for_window("New Game Setup")
         self.activate(dialog)
