@@ -71,22 +71,48 @@ table_shows_dice() { region_has 10 479 10 269 '#FFFFFF'; }
 on_turn() { region_has $((160 * $1 + 45)) $((160 * $1 + 105)) 360 376 '#FFFFFF'; }
 click_client() { xdotool mousemove $((X + $1)) $((client_top + $2)) click 1; }
 
+# Screenshots until the condition holds, for at most 10 s.
+shows_within_10s() {
+  for _ in $(seq 40); do
+    import -window root "$work/shot.png"
+    "$@" && return 0
+    sleep 0.25
+  done
+  return 1
+}
+human_threw() { table_shows_dice && on_turn 0; }
+
+# Alt+G, then the command's letter, and prints the window it opens. A menu key
+# that comes while the window is still busy may be lost, so the menu is tried
+# again.
+game_menu() { # letter title
+  local attempt opened
+  for attempt in 1 2 3; do
+    xdotool windowfocus --sync "$window"
+    xdotool key alt+g
+    sleep 0.3
+    xdotool key "$1"
+    opened=$(timeout 10 xdotool search --sync --onlyvisible --name "$2" | head -n 1)
+    if [ -n "$opened" ]; then
+      echo "$opened"
+      return 0
+    fi
+    xdotool key Escape Escape
+  done
+  return 1
+}
+
 # The setup dialog offers seat 1 Human, seat 2 CPU; Enter presses its OK.
-xdotool windowfocus --sync "$window"
-xdotool key alt+g
-sleep 0.3
-xdotool key n
-dialog=$(timeout 10 xdotool search --sync --onlyvisible --name '^New Game Setup$' | head -n 1)
-[ -n "$dialog" ] || fail "no setup dialog"
+dialog=$(game_menu n '^New Game Setup$') || fail "no setup dialog"
 xdotool windowfocus --sync "$dialog"
 xdotool key Return
-sleep 1
+for _ in $(seq 40); do
+  xdotool search --onlyvisible --name '^New Game Setup$' >/dev/null || break
+  sleep 0.25
+done
 
 click_client 560 60 # Throw Dice
-sleep 0.5
-import -window root "$work/shot.png"
-table_shows_dice || fail "no dice on the table after the throw"
-on_turn 0 || fail "seat 1 not on turn"
+shows_within_10s human_threw || fail "no dice on the table after seat 1's throw"
 
 # Next Player with nothing put aside: the turn fails and the computer plays,
 # pausing two seconds between its steps without returning to the event loop.
@@ -110,16 +136,13 @@ for _ in $(seq 240); do
 done
 on_turn 0 || fail "the computer's turn did not end"
 
-# During a game, End asks first; Enter answers Yes. Enter reaches the main
-# window harmlessly until the question is up, so keep pressing it.
-xdotool windowfocus --sync "$window"
-xdotool key alt+g
-sleep 0.5
-xdotool key e
+# During a game, End asks first (a box titled with a blank); Enter answers Yes.
+question=$(game_menu e '^ $') || fail "Game, End did not ask"
+xdotool windowfocus --sync "$question"
 for _ in $(seq 40); do
+  xdotool key Return
   sleep 0.5
   xdotool search --onlyvisible --name '^Rollamo$' >/dev/null || break
-  xdotool key Return
 done
 
 wait "$app_pid"
