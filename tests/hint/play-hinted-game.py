@@ -178,19 +178,12 @@ def play(args, work, shots):
         app = whole.Rollamo(env, args.program, config, shots)
         app.still_screen()
 
-        app.xdotool("windowfocus", "--sync", app.window)
-        app.xdotool("key", "alt+o")
+        app.choose_from_menu("o", "e", lambda: "Expert=1" in app.settings(),
+                             "ticking Expert Computer stored no Expert=1", shot="options-menu")
         app.still_screen()
-        app.save_shot("options-menu")
-        app.xdotool("key", "e")
-        app.still_screen()
-        if "Expert=1" not in app.settings():
-            raise Failure("ticking Expert Computer stored no Expert=1")
 
-        app.xdotool("key", "alt+g")
-        app.still_screen()
-        app.xdotool("key", "n")
-        app.wait_for_window("^New Game Setup$")
+        app.choose_from_menu("g", "n", lambda: app.shown_window("^New Game Setup$"),
+                             "Game > New showed no setup dialog")
         app.still_screen()
         app.xdotool("type", "--delay", "20", HUMAN_NAME)
         app.xdotool("key", "Return")

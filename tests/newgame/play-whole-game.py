@@ -154,15 +154,39 @@ class Rollamo:
     def wait_for_window(self, name, limit=10.0):
         end = time.monotonic() + limit
         while time.monotonic() < end:
-            found = self.xdotool("search", "--onlyvisible", "--name", name, check=False).split()
+            found = self.shown_window(name)
             if found:
-                return found[0]
+                return found
             time.sleep(0.05)
         raise Failure(f"no window {name!r}")
 
     def settings(self):
         path = self.config / "rollamo" / "rollamo.ini"
         return path.read_text() if path.exists() else ""
+
+    def choose_from_menu(self, menu, command, done, what, shot=None, limit=10.0):
+        """Alt and the menu's letter, then the command's letter, until done() gives a value,
+        which it returns. A menu key that comes while the window is still busy may be lost,
+        so the menu is tried again; shot names a screenshot of the open menu."""
+        for attempt in range(3):
+            self.xdotool("windowfocus", "--sync", self.window)
+            self.xdotool("key", f"alt+{menu}")
+            self.still_screen()
+            if shot and attempt == 0:
+                self.save_shot(shot)
+            self.xdotool("key", command)
+            end = time.monotonic() + limit
+            while time.monotonic() < end:
+                value = done()
+                if value:
+                    return value
+                time.sleep(0.05)
+            self.xdotool("key", "Escape", "Escape", check=False)
+        raise Failure(what)
+
+    def shown_window(self, name):
+        found = self.xdotool("search", "--onlyvisible", "--name", name, check=False).split()
+        return found[0] if found else None
 
 
 def die_at(app, screen, x, y):
@@ -304,11 +328,8 @@ def play(args, work, shots):
         app = Rollamo(env, args.program, config, shots)
         app.save_shot("start")
 
-        app.xdotool("windowfocus", "--sync", app.window)
-        app.xdotool("key", "alt+g")
-        app.still_screen()
-        app.xdotool("key", "n")
-        dialog = app.wait_for_window("^New Game Setup$")
+        dialog = app.choose_from_menu("g", "n", lambda: app.shown_window("^New Game Setup$"),
+                                      "Game > New showed no setup dialog")
         app.still_screen()
         app.save_shot("new-game-dialog", app.window_geometry(dialog))
         app.xdotool("type", "--delay", "20", HUMAN_NAME)
@@ -350,14 +371,9 @@ def recorded_games(app):
 
 def end_through_menu(app):
     """With no game running, "Game > End" closes the window without a question."""
-    app.xdotool("windowfocus", "--sync", app.window)
-    app.xdotool("key", "alt+g")
-    app.still_screen()
-    app.xdotool("key", "e")
-    try:
-        status = app.process.wait(timeout=10)
-    except subprocess.TimeoutExpired:
-        raise Failure("Game > End did not close the program")
+    app.choose_from_menu("g", "e", lambda: app.process.poll() is not None,
+                         "Game > End did not close the program")
+    status = app.process.returncode
     if status != 0:
         raise Failure(f"the program ended with status {status}")
 
