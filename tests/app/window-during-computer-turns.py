@@ -33,6 +33,9 @@ ANSWER_WITHIN = 1.0  # seconds
 # A computer's pause lasts more than a second; what a test does inside one
 # stays well below that.
 INSIDE_A_PAUSE = 0.8
+# Clicks start no later than this after the change that began the pause, so
+# that they reach the program well inside it even when the machine is busy.
+CLICKS_BEGIN_WITHIN = 0.4
 MAGENTA = (255, 0, 255)  # the covering window's colour, used nowhere in the program
 
 
@@ -154,6 +157,8 @@ def clicks_in_computer_turn(session):
         shot = session.shot()
         if session.on_turn(shot, 0):
             break
+        if time.monotonic() - not_yet_drawn > CLICKS_BEGIN_WITHIN:
+            continue  # too late in this pause: the clicks could land after the turn
         for _ in range(3):
             session.click_client(THROW_BUTTON)
             time.sleep(0.05)
