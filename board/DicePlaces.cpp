@@ -20,25 +20,33 @@ Place randomPlace() {
     return place;
 }
 
-// The places of the dice scattered before the one being placed, x and y
-// apart so that all of them are tested at once. Those not yet scattered lie
-// where no table place clashes with them: every candidate is tested against
-// all of them, in a loop of fixed length.
+// Four coordinates in one register, a vector type of GCC and clang: the
+// scatter tests a candidate against the four earlier places at once.
+using FourCoordinates = std::int32_t __attribute__((vector_size(4 * sizeof(std::int32_t))));
+constexpr FourCoordinates fourTimes(std::int32_t coordinate) {
+    return FourCoordinates{} + coordinate;
+}
+
+// The places of the dice scattered so far, die i's in lane i. Four are
+// enough: nothing is tested against the fifth die. Places not yet taken lie
+// where no table place clashes with them.
 struct EarlierPlaces {
-    std::array<int, DiceCount - 1> x;
-    std::array<int, DiceCount - 1> y;
+    FourCoordinates x;
+    FourCoordinates y;
 };
 constexpr Place OffTable{-TableXRange - ApartDistance, -TableYRange - ApartDistance};
 static_assert(!PlacesClash(OffTable, {TableLeft, TableTop}));
+constexpr FourCoordinates LaneNumbers{0, 1, 2, 3};
 
-// Tests all earlier dice without stopping at the first clash: whether a random
-// candidate clashes cannot be foreseen, so one branch on the whole answer is
-// cheaper than one for each die.
-bool clashesWithEarlierDice(const EarlierPlaces& places, Place candidate) {
-    int clash = 0;
-    for (std::size_t j = 0; j < places.x.size(); ++j)
-        clash |= PlacesClash({places.x[j], places.y[j]}, candidate);
-    return clash != 0;
+// -1 in every lane when any lane is non-zero, else 0.
+FourCoordinates anyLane(FourCoordinates lanes) {
+    lanes |= __builtin_shufflevector(lanes, lanes, 2, 3, 0, 1);
+    return lanes | __builtin_shufflevector(lanes, lanes, 1, 0, 3, 2);
+}
+
+// The lanes of `fresh` where `mask` is -1, the others of `kept`.
+FourCoordinates blend(FourCoordinates mask, FourCoordinates fresh, FourCoordinates kept) {
+    return (fresh & mask) | (kept & ~mask);
 }
 } // namespace
 
@@ -58,21 +66,24 @@ void ScatterDice(Canvas* canvas) {
             canvas->FillRect(square.left, square.top, square.right, square.bottom);
         }
     }
-    // The clash tests read the places drawn so far many times: a local array
-    // is cheaper to reach than the thread's Game.
-    EarlierPlaces places;
-    places.x.fill(OffTable.x);
-    places.y.fill(OffTable.y);
-    for (int i = 0; i < DiceCount; ++i) {
-        Place candidate = randomPlace();
-        while (clashesWithEarlierDice(places, candidate))
-            candidate = randomPlace();
-        game.DieX[i] = candidate.x;
-        game.DieY[i] = candidate.y;
-        if (i < DiceCount - 1) {
-            places.x[i] = candidate.x;
-            places.y[i] = candidate.y;
-        }
+    // One pass for each candidate rather than a loop for each die: whether a
+    // random candidate clashes cannot be foreseen, so the only branch on it is
+    // the loop's end, once a throw. A clashing candidate is written where the
+    // next one for the same die overwrites it, and a placed one goes into its
+    // die's lane through a mask rather than a branch.
+    EarlierPlaces earlier{fourTimes(OffTable.x), fourTimes(OffTable.y)};
+    int die = 0;
+    while (die < DiceCount) {
+        const Place candidate = randomPlace();
+        const FourCoordinates x = fourTimes(candidate.x);
+        const FourCoordinates y = fourTimes(candidate.y);
+        const FourCoordinates placed = ~anyLane(CoordinatesClash(x, y, earlier.x, earlier.y));
+        game.DieX[die] = candidate.x;
+        game.DieY[die] = candidate.y;
+        const FourCoordinates dieLane = placed & (LaneNumbers == die);
+        earlier.x = blend(dieLane, x, earlier.x);
+        earlier.y = blend(dieLane, y, earlier.y);
+        die -= placed[0]; // -1 when placed
     }
 }
 

@@ -58,9 +58,15 @@ constexpr PixelRect SlotHitArea(int slot) {
 
 // With & rather than &&: the four tests cost less than the branches that would
 // skip some of them, which the scatter's random places make hard to foresee.
+// For single coordinates and for vectors of them, which the scatter tests
+// several places with at once.
+template <typename Coordinate>
+constexpr auto CoordinatesClash(Coordinate ax, Coordinate ay, Coordinate bx, Coordinate by) {
+    return (ax - ApartDistance < bx) & (bx < ax + ApartDistance) & (ay - ApartDistance < by) &
+           (by < ay + ApartDistance);
+}
 constexpr bool PlacesClash(Place a, Place b) {
-    return (a.x - ApartDistance < b.x) & (b.x < a.x + ApartDistance) &
-           (a.y - ApartDistance < b.y) & (b.y < a.y + ApartDistance);
+    return CoordinatesClash(a.x, a.y, b.x, b.y);
 }
 
 // A frame two pixels wide: left and bottom edges black, top and right edges
