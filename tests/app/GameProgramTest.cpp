@@ -31,7 +31,7 @@ QProcessEnvironment noDisplay() {
 
 // A run that has not ended within half a minute has opened the window: killed, -1.
 GameRun runGame(const QStringList& args, const QProcessEnvironment& env = offscreen(),
-            const QString& outFile = {}) {
+                const QString& outFile = {}) {
     QProcess game;
     game.setProcessEnvironment(env);
     if (!outFile.isEmpty()) game.setStandardOutputFile(outFile);

@@ -12,9 +12,11 @@
 #include "NewGameCommand.h"
 #include "Random.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTest>
 #include <QWindow>
 
@@ -215,8 +217,8 @@ TEST_F(KeyboardTest, ReturnAndEnterPressTheFocusedButtonAndNothingElse) {
 
 TEST_F(KeyboardTest, EscapeAndCtrlWCloseTheHelp) {
     auto* help = form->findChild<HelpWindow*>();
-    for (const QKeyCombination closing : {QKeyCombination(Qt::Key_Escape),
-                                          QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+    for (const QKeyCombination closing :
+         {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
         SCOPED_TRACE(QKeySequence(closing).toString().toStdString());
         key(Qt::Key_F1);
         ASSERT_TRUE(help->isVisible());
@@ -226,6 +228,28 @@ TEST_F(KeyboardTest, EscapeAndCtrlWCloseTheHelp) {
         EXPECT_TRUE(form->isVisible());
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+}
+
+TEST_F(KeyboardTest, TheHelpsTableOfKeysNamesEveryKeyOfTheWindow) {
+    auto* help = form->findChild<HelpWindow*>();
+    help->setSource(QUrl("qrc:/help/controls.html"));
+    // From the heading Keys to the next one.
+    const QString page =
+        help->toPlainText().section("\nKeys\n", 1).section("\nScreen readers\n", 0, 0);
+    ASSERT_TRUE(page.contains("What it does"));
+    QList<QKeySequence> keys;
+    for (const QShortcut* shortcut : form->findChildren<QShortcut*>())
+        if (qobject_cast<QWidget*>(shortcut->parent())->window() == form.get())
+            keys += shortcut->keys();
+    for (const QAction* item : form->findChildren<QAction*>())
+        keys += item->shortcuts();
+    ASSERT_GT(keys.size(), SlotCount);
+    for (const QKeySequence& k : keys) {
+        const QString name = k.toString(QKeySequence::PortableText);
+        // The slot keys stand together in one line.
+        const bool slotKey = name.size() == 1 && name[0] >= '1' && name[0] <= '5';
+        EXPECT_TRUE(page.contains(slotKey ? QString("1 to 5") : name)) << name.toStdString();
     }
 }
 

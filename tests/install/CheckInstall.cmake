@@ -85,13 +85,15 @@ if(EXISTS ${desktop})
   endforeach()
 endif()
 
-# Software centres find the entry by the component id, and its release must
-# be this version.
+# Software centres find the entry by the component id, and every program the
+# package installs; its release must be this version.
 if(EXISTS ${metainfo})
   file(READ ${metainfo} component_text)
   foreach(tag "<id>${component}</id>"
               "<launchable type=\"desktop-id\">${component}.desktop</launchable>"
-              "<release version=\"${VERSION}\"")
+              "<release version=\"${VERSION}\""
+              "<binary>rollamo</binary>" "<binary>rollamo-sim</binary>"
+              "<binary>rollamo-solve</binary>")
     string(FIND "${component_text}" "${tag}" at)
     if(at EQUAL -1)
       fail("metainfo: no ${tag}")
