@@ -110,7 +110,7 @@ class Reader:
         return [event.source.name for event in self.events if event.type == kind and event.source]
 
 
-DIE_ON_TABLE = re.compile(r"die showing ([1-6]), on the table$")
+DIE_ON_TABLE = re.compile(r"die [1-5] showing ([1-6]), on the table$")
 
 
 def expect(condition, message):
@@ -209,11 +209,11 @@ def check(args, work, pyatspi):
         xdotool("key", "Return")
         face = int(dice[first].group(1))
         reader.wait_for("the die put aside",
-                        lambda: names_now()[first] == f"die showing {face}, put aside")
+                        lambda: names_now()[first] == f"die {first + 1} showing {face}, put aside")
         tree = reader.read(board)
         after = [name for name, _, _, _ in tree]
         print("after Enter on the focused die:", *after, sep="\n  ", flush=True)
-        expect(after[5] == f"slot 1, die showing {face}", f"slot 1: {after[5]}")
+        expect(after[5] == f"slot 1, die {first + 1} showing {face}", f"slot 1: {after[5]}")
         points = {1: 100, 5: 50}.get(face, 0)
         expect(after[10] == f"turn points {points}, not enough", f"turn points: {after[10]}")
         for name in (after[first], after[5]):
@@ -231,7 +231,7 @@ def check(args, work, pyatspi):
         action.doAction(offered.index("Put aside"))
         second_face = int(DIE_ON_TABLE.match(after[second]).group(1))
         reader.wait_for("the second die in slot 2",
-                        lambda: names_now()[6] == f"slot 2, die showing {second_face}")
+                        lambda: names_now()[6] == f"slot 2, die {second + 1} showing {second_face}")
         print("passed")
     finally:
         if app and app.poll() is None:
