@@ -3,6 +3,7 @@
 #include "HintBox.h"
 
 #include "HintBoxPlace.h"
+#include "SpokenAdvice.h"
 #include "TableGeometry.h"
 
 #include <QHBoxLayout>
@@ -27,7 +28,7 @@ HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool),
     setObjectName("HintBox");
     setWindowTitle("Hint");
 
-    advice = new QLabel(NoAdvice, this);
+    advice = new SpokenAdvice(NoAdvice, this);
     advice->setObjectName("HintAdvice");
     advice->setWordWrap(true);
     advice->setFixedWidth(TextWidth);
@@ -62,8 +63,8 @@ HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool),
     EndSolveProgress({}, false);
 }
 
-void HintBox::ShowAdvice(const QString& text) {
-    advice->setText(text);
+void HintBox::ShowAdvice(const QString& text, const QString& spoken) {
+    advice->Say(text, spoken);
     showBeside();
     raise();
 }
@@ -84,7 +85,7 @@ void HintBox::showBeside() {
 }
 
 void HintBox::ClearAdvice() {
-    advice->setText(NoAdvice);
+    advice->SetQuietly(NoAdvice);
 }
 
 void HintBox::ShowSolveProgress(int percent) {
