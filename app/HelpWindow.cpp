@@ -4,6 +4,8 @@
 
 #include "HelpWindow.h"
 
+#include "HelpAccessible.h"
+
 #include <QScreen>
 #include <QTextDocument>
 #include <QUrl>
@@ -27,6 +29,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner) {
     text.setPixelSize(TextPixels);
     setFont(text);
     document()->setDocumentMargin(PageMargin);
+    InstallHelpAccessibility(*this);
 }
 
 // First to the right of the game, as far as the screen allows; later where the
