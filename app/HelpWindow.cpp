@@ -52,4 +52,6 @@ void HelpWindow::ShowContents() {
     show();
     raise();
     activateWindow();
+    // The page takes the keys, and a screen reader reads from there.
+    setFocus();
 }
