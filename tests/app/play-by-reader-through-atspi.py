@@ -197,6 +197,11 @@ def check_kept_dice_not_showing(app, reader, pyatspi, board):
               sep="\n  ", flush=True)
         for die in range(5):
             expect(tree_now[die][3] != (die in dice), f"die {die + 1} showing {tree_now[die][3]}")
+        for die in dice:
+            reader.wait_for(f"the reader told that die {die + 1} no longer shows", lambda: any(
+                event.type == "object:state-changed:showing" and event.detail1 == 0
+                and event.source and event.source.name == tree_now[die][0]
+                for event in reader.events))
         return
     raise Failure("no throw with dice to keep in ten tries")
 
