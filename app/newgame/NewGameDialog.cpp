@@ -52,7 +52,9 @@ QString numbered(const char* stem, int number) {
     return stem + QString::number(number);
 }
 
-// The headings over the radio buttons, in SeatKind order.
+// The heading over the name fields, then those over the radio buttons, in
+// SeatKind order.
+constexpr int NameHeading = 0;
 constexpr int FirstKindHeading = 1;
 
 // The layout says what each control is only to the eye; a screen reader
@@ -123,7 +125,7 @@ TNewGameDialog::TNewGameDialog(QWidget* owner)
 
     // A label names one control only: each heading names the control of the
     // first seat below it, which the reader finds as labelled by it.
-    headings[0]->setBuddy(Edits[0]);
+    headings[NameHeading]->setBuddy(Edits[0]);
     for (int kind = 0; kind < KindCount; ++kind)
         headings[FirstKindHeading + kind]->setBuddy(RadioButtons[0][kind]);
 

@@ -207,8 +207,7 @@ def check_kept_dice_not_showing(app, reader, pyatspi, board):
 
 
 def check(program, work, pyatspi):
-    xvfb, reader, app = session(program, work, pyatspi, EVENTS, SETTINGS)
-    try:
+    with session(program, work, pyatspi, EVENTS, SETTINGS) as (reader, app):
         board = reader.board()
         before = reader.read(board)
         print("before the first game:", *[f"{n} (showing {s})" for n, _, _, s in before[:5]],
@@ -269,10 +268,6 @@ def check(program, work, pyatspi):
             event.type == "object:state-changed:focused" and event.detail1 == 1 and event.source
             and event.source.getRoleName() == "document frame" for event in reader.events))
         print("passed")
-    finally:
-        app.end()
-        xvfb.terminate()
-        xvfb.wait(timeout=10)
 
 
 if __name__ == "__main__":

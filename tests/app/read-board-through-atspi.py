@@ -31,8 +31,7 @@ DIE_ON_TABLE = re.compile(r"die [1-5] showing ([1-6]), on the table$")
 
 
 def check(program, work, pyatspi):
-    xvfb, reader, app = session(program, work, pyatspi, EVENTS)
-    try:
+    with session(program, work, pyatspi, EVENTS) as (reader, app):
         board = reader.board()
 
         # Game > New, the offered seats (a Human, then a CPU), OK.
@@ -111,10 +110,6 @@ def check(program, work, pyatspi):
         reader.wait_for("the second die in slot 2",
                         lambda: names_now()[6] == f"slot 2, die {second + 1} showing {second_face}")
         print("passed")
-    finally:
-        app.end()
-        xvfb.terminate()
-        xvfb.wait(timeout=10)
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@ on; keys go in through xdotool, only to a window the program itself takes as
 active, and every wait is bounded.
 """
 
+import contextlib
 import os
 import shutil
 import subprocess
@@ -220,9 +221,10 @@ def run(doc, check):
     return 0
 
 
+@contextlib.contextmanager
 def session(program, work, pyatspi, kinds, settings=""):
     """Xvfb, the reader listening for `kinds` and the program, with `settings` as the
-    settings file's text. Returns (xvfb, reader, program)."""
+    settings file's text, as (reader, program); all ended when the block ends."""
     xvfb, env = start_xvfb(None, work)
     env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     # No strategy table of the user's is read or written.
@@ -231,10 +233,13 @@ def session(program, work, pyatspi, kinds, settings=""):
         folder = work / "config" / "rollamo"
         folder.mkdir(parents=True, mode=0o700)
         (folder / "rollamo.ini").write_text(settings)
+    app = None
     try:
         reader = Reader(pyatspi, kinds)  # also starts the accessibility bus for the program
-        return xvfb, reader, Program(program, env, reader)
-    except BaseException:
+        app = Program(program, env, reader)
+        yield reader, app
+    finally:
+        if app:
+            app.end()
         xvfb.terminate()
         xvfb.wait(timeout=10)
-        raise
