@@ -24,7 +24,8 @@ std::string DieName(int die, int face) {
 
 std::string DieDescription(int die) {
     const bool thrown = IsFace(Game.DieFace[die]) && Game.DieState[die] != NotThrown;
-    if (!thrown || (Game.DieState[die] == OnTable && Game.MustThrow == 1)) return "die " + number(die) + ", not thrown";
+    if (!thrown || (Game.DieState[die] == OnTable && Game.MustThrow == 1))
+        return "die " + number(die) + ", not thrown";
     switch (Game.DieState[die]) {
     case PutAside:
         return showing(die) + ", put aside";

@@ -57,11 +57,11 @@ struct Wording {
     const char* putAside;
     std::string (*die)(const GameState& game, int die);
 };
-const Wording Shown{"Put aside the marked dice: ",
-                    [](const GameState& game, int die) { return std::to_string(game.DieFace[die]); }};
-const Wording Spoken{"Put aside ", [](const GameState& game, int die) {
-                         return DieName(die, game.DieFace[die]);
-                     }};
+const Wording Shown{"Put aside the marked dice: ", [](const GameState& game, int die) {
+                        return std::to_string(game.DieFace[die]);
+                    }};
+const Wording Spoken{
+    "Put aside ", [](const GameState& game, int die) { return DieName(die, game.DieFace[die]); }};
 
 std::string dice(const GameState& game, const std::array<bool, DiceCount>& which,
                  const Wording& words) {

@@ -124,8 +124,7 @@ TEST_F(AccessibilityTest, TheTreeFollowsTheGameAndTheKeys) {
     EXPECT_TRUE(board->child(first)->state().checked);
 
     key(Qt::Key_Return);
-    EXPECT_EQ(name(first).toStdString(),
-              DieName(first, Game.DieFace[first]) + ", put aside");
+    EXPECT_EQ(name(first).toStdString(), DieName(first, Game.DieFace[first]) + ", put aside");
     EXPECT_FALSE(board->child(first)->state().checked);
     EXPECT_EQ(name(FirstSlot).toStdString(), SlotDescription(0));
     EXPECT_EQ(name(TurnPoints).toStdString(), TurnPointsDescription());

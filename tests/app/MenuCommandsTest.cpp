@@ -143,7 +143,8 @@ TEST_F(MenuCommandsTest, TheHelpIsANamedFrameHoldingItsPage) {
 
     text->setSelection(0, 3, 10);
     EXPECT_EQ(text->selectionCount(), 1);
-    EXPECT_EQ(help->textCursor().selectedText(), all.mid(3, 7).replace('\n', QChar::ParagraphSeparator));
+    EXPECT_EQ(help->textCursor().selectedText(),
+              all.mid(3, 7).replace('\n', QChar::ParagraphSeparator));
     text->setCursorPosition(5);
     EXPECT_EQ(text->cursorPosition(), 5);
     EXPECT_EQ(text->selectionCount(), 0);

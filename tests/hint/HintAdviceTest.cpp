@@ -157,11 +157,12 @@ TEST_F(HintAdviceTest, AScreenReaderHearsWhichDiceOfOneFaceAreMeant) {
         names += (names.empty() ? "" : ", ") + DieName(die, Game.DieFace[die]);
     }
     ASSERT_GE(Marks().MarkedDice().count(), 3) << "the three 1s at least";
-    const QString spoken = QAccessible::queryAccessibleInterface(
-                               Box().findChild<QWidget*>("HintAdvice"))
-                               ->text(QAccessible::Name);
+    const QString spoken =
+        QAccessible::queryAccessibleInterface(Box().findChild<QWidget*>("HintAdvice"))
+            ->text(QAccessible::Name);
     const QString shown = AdviceText();
-    EXPECT_TRUE(shown.startsWith(QString::fromStdString("Put aside the marked dice: " + faces + ".")))
+    EXPECT_TRUE(
+        shown.startsWith(QString::fromStdString("Put aside the marked dice: " + faces + ".")))
         << shown.toStdString();
     EXPECT_TRUE(spoken.startsWith(QString::fromStdString("Put aside " + names + ".")))
         << spoken.toStdString();

@@ -131,7 +131,8 @@ TEST(NewGameDialogTest, EveryControlTellsAScreenReaderItsSeatAndKind) {
         EXPECT_EQ(edit->role(), QAccessible::EditableText);
         EXPECT_EQ(reads("GroupBox" + number)->text(QAccessible::Name), "Seat " + number + " kind");
         for (int kind = 0; kind < 3; ++kind) {
-            QAccessibleInterface* button = reads("RadioButton" + QString::number(3 * seat + kind + 1));
+            QAccessibleInterface* button =
+                reads("RadioButton" + QString::number(3 * seat + kind + 1));
             EXPECT_EQ(button->text(QAccessible::Name), "Seat " + number + ": " + kinds[kind]);
             EXPECT_EQ(button->role(), QAccessible::RadioButton);
             EXPECT_EQ(button->state().checked, dialog.ChosenKind(seat) == kind);
