@@ -4,6 +4,7 @@
 
 #include "HintBoxPlace.h"
 #include "ReturnPresses.h"
+#include "SpokenAdvice.h"
 #include "TableGeometry.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool),
     setObjectName("HintBox");
     setWindowTitle("Hint");
 
-    advice = new QLabel(NoAdvice, this);
+    advice = new SpokenAdvice(NoAdvice, this);
     advice->setObjectName("HintAdvice");
     advice->setWordWrap(true);
     advice->setFixedWidth(TextWidth);
@@ -74,8 +75,8 @@ HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool),
     EndSolveProgress({}, false);
 }
 
-void HintBox::ShowAdvice(const QString& text) {
-    advice->setText(text);
+void HintBox::ShowAdvice(const QString& text, const QString& spoken) {
+    advice->Say(text, spoken);
     showBeside();
     raise();
 }
@@ -112,7 +113,7 @@ void HintBox::escape() {
 }
 
 void HintBox::ClearAdvice() {
-    advice->setText(NoAdvice);
+    advice->SetQuietly(NoAdvice);
 }
 
 void HintBox::ShowSolveProgress(int percent) {

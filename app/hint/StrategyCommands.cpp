@@ -91,7 +91,7 @@ void StrategyCommands::showHint() {
     hinted = Game;
     const char* button = advice.throwNext ? "Button1" : "Button2";
     marks->Show(advice.marked, *board.findChild<QWidget*>(button));
-    box->ShowAdvice(QString::fromStdString(advice.text));
+    box->ShowAdvice(QString::fromStdString(advice.text), QString::fromStdString(advice.spoken));
 }
 
 // Runs before each drawing of the board, in the middle of the commands.
