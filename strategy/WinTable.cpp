@@ -28,3 +28,9 @@ double WinTable::TurnStartWinChance(int seat, std::array<std::int32_t, 2> scores
     if (seat == 1 && s[0] >= d.goal) return SecondSeatLastTurnChance(d, s[1], s[0]);
     return d.turnStart[seat][d.StateIndex(s[0], s[1], missesLeft[0], missesLeft[1])];
 }
+
+void PrepareWinTable(const WinTable& table) {
+    const WinTable::Data& d = table.Tables();
+    for (int second = 0; second < d.goal; ++second)
+        d.PastGoal(second);
+}

@@ -5,6 +5,7 @@
 #include "Strategy.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -22,8 +23,9 @@ unsigned solveThreads() {
 constexpr int SolveNiceness = 10;
 } // namespace
 
-TableSolve::TableSolve(QObject* parent, std::filesystem::path tableFile)
-    : QObject(parent), file(std::move(tableFile)) {
+TableSolve::TableSolve(QObject* parent, std::filesystem::path installedTable,
+                       std::filesystem::path cacheFile)
+    : QObject(parent), installed(std::move(installedTable)), cache(std::move(cacheFile)) {
     pollTimer.setInterval(PollMilliseconds);
     connect(&pollTimer, &QTimer::timeout, this, &TableSolve::poll);
 }
@@ -52,10 +54,17 @@ void TableSolve::join() {
 
 // The job's thread: nothing here touches Qt or the game.
 void TableSolve::run() {
-    LoadedTable loaded = LoadWinTable(file);
-    if (loaded.table) {
-        result = std::move(loaded.table);
-        outcome = "The strategy table was read from the cache.";
+    FoundTable found = FindWinTable(installed, cache);
+    std::string notes;
+    for (const std::string& note : found.notes)
+        notes += (notes.empty() ? "" : "; ") + note;
+    if (found.table) {
+        // What the win policy makes on first use is made here, not on the game's thread.
+        PrepareWinTable(*found.table);
+        result = std::move(found.table);
+        outcome = found.installed ? "The strategy table was read from the installed copy."
+                                  : "The strategy table was read from the cache.";
+        if (!notes.empty()) outcome += " (" + notes + ")";
         done = true;
         return;
     }
@@ -72,11 +81,14 @@ void TableSolve::run() {
     if (!result) {
         outcome = "The strategy table was not computed: cancelled.";
     } else {
-        std::string error;
-        outcome =
-            SaveWinTable(*result, file, error)
-                ? "The strategy table is ready."
-                : "The strategy table is ready, but it could not be kept for next time: " + error;
+        std::string error = notes;
+        const std::optional<std::string> foreign = ForeignFileAt(cache);
+        const bool kept = !found.cacheRefused && !foreign && SaveWinTable(*result, cache, error);
+        if (!kept && notes.empty() && foreign) error = *foreign;
+        PrepareWinTable(*result);
+        outcome = kept ? "The strategy table is ready."
+                       : "The strategy table is ready, but it could not be kept for next time: " +
+                             error;
     }
     done = true;
 }

@@ -22,6 +22,10 @@ std::filesystem::path tableIn(const QTemporaryDir& folder) {
     return std::filesystem::path(folder.path().toStdString()) / "rollamo" / "win-table.bin";
 }
 
+std::filesystem::path noInstalledTable(const QTemporaryDir& folder) {
+    return std::filesystem::path(folder.path().toStdString()) / "installed" / "win-table.bin";
+}
+
 // Starts the job and cancels it at once; the outcome it finished with.
 QString cancelledOutcome(TableSolve& solve) {
     QSignalSpy finished(&solve, &TableSolve::finished);
@@ -37,7 +41,7 @@ QString cancelledOutcome(TableSolve& solve) {
 
 TEST(TableSolveTest, CancelledEndsWithoutATableAndKeepsNothing) {
     QTemporaryDir cache;
-    TableSolve solve(nullptr, tableIn(cache));
+    TableSolve solve(nullptr, noInstalledTable(cache), tableIn(cache));
     EXPECT_TRUE(cancelledOutcome(solve).contains("cancelled"));
     EXPECT_FALSE(std::filesystem::exists(tableIn(cache))) << "nothing half done is kept";
 }
@@ -46,7 +50,7 @@ TEST(TableSolveTest, DamagedFileIsNotTrustedButComputedAgain) {
     QTemporaryDir cache;
     std::filesystem::create_directories(tableIn(cache).parent_path());
     std::ofstream(tableIn(cache), std::ios::binary) << "not a table";
-    TableSolve solve(nullptr, tableIn(cache));
+    TableSolve solve(nullptr, noInstalledTable(cache), tableIn(cache));
     EXPECT_TRUE(cancelledOutcome(solve).contains("cancelled")) << "computing, not loading";
 }
 
@@ -54,7 +58,7 @@ TEST(TableSolveTest, ReportsProgressAndStopsWhenDestroyedWithoutHanging) {
     QTemporaryDir cache;
     QElapsedTimer clock;
     {
-        TableSolve solve(nullptr, tableIn(cache));
+        TableSolve solve(nullptr, noInstalledTable(cache), tableIn(cache));
         QSignalSpy progress(&solve, &TableSolve::progressed);
         solve.Start();
         ASSERT_TRUE(progress.wait(FirstProgressWithinMs)) << "the computation reports its progress";

@@ -83,6 +83,8 @@ struct RefusedPlace {
     std::string_view name;
     bool needsRoot;
     std::function<void(const TempConfigHome&)> makePlace;
+    // The folder itself is refused, so its file is not read either: the defaults hold.
+    bool folderRefused = false;
 };
 
 void PrintTo(const RefusedPlace& place, std::ostream* out) {
@@ -94,7 +96,7 @@ const RefusedPlace RefusedPlaces[] = {
      [](const TempConfigHome& home) {
          SetOwner(home.Root(), OtherUser);
          SetOwner(home.Folder(), OtherUser);
-     }},
+     }, true},
     {"FileOfAnotherUser", true,
      [](const TempConfigHome& home) { SetOwner(home.File(), OtherUser); }},
     {"NoFolderYetInAnotherUsersConfigFolder", true,
@@ -108,7 +110,7 @@ const RefusedPlace RefusedPlaces[] = {
          fs::rename(home.Folder(), shared);
          fs::create_directory_symlink(shared, home.Folder());
          SetOwner(shared, OtherUser);
-     }},
+     }, true},
     {"LinkToFileOfAnotherUser", true,
      [](const TempConfigHome& home) {
          const fs::path other = home.Root() / "other.ini";
@@ -117,9 +119,9 @@ const RefusedPlace RefusedPlaces[] = {
          SetOwner(other, OtherUser);
      }},
     {"FolderWritableByGroup", false,
-     [](const TempConfigHome& home) { SetMode(home.Folder(), 0770); }},
+     [](const TempConfigHome& home) { SetMode(home.Folder(), 0770); }, true},
     {"FolderWritableByOthers", false,
-     [](const TempConfigHome& home) { SetMode(home.Folder(), 01777); }},
+     [](const TempConfigHome& home) { SetMode(home.Folder(), 01777); }, true},
     {"PlantedLockLink", false,
      [](const TempConfigHome& home) {
          const fs::path lock = home.Folder() / "rollamo.ini.lock";
@@ -133,6 +135,15 @@ const RefusedPlace RefusedPlaces[] = {
          fs::remove(home.File());
          fs::create_symlink(home.Root() / "outside" / "rollamo.ini", home.File());
      }},
+    // A link planted in a shared folder in place of ours, to a folder of the user's
+    // own elsewhere, would take the file and its lock there.
+    {"LinkedFolderOfOurOwn", false,
+     [](const TempConfigHome& home) {
+         const fs::path elsewhere = home.Root() / "elsewhere";
+         fs::rename(home.Folder(), elsewhere);
+         fs::create_directory_symlink(elsewhere, home.Folder());
+     },
+     true},
     {"ReadOnlyFile", false, [](const TempConfigHome& home) { SetMode(home.File(), 0444); }},
     {"FileWithoutOwnersWriteBit", false,
      [](const TempConfigHome& home) { SetMode(home.File(), 0466); }},
@@ -143,12 +154,13 @@ class RefusedPlaceTest : public testing::TestWithParam<RefusedPlace> {
     TempConfigHome home;
 };
 
-TEST_P(RefusedPlaceTest, StillReadsButWritesAndMakesNothing) {
+TEST_P(RefusedPlaceTest, ReadsOnlyFromItsOwnFolderAndWritesAndMakesNothing) {
     if (GetParam().needsRoot && !RunningAsRoot()) GTEST_SKIP() << "needs root";
     home.WriteFile("[Game]\nDelay=0\n");
     WriteSetting("Game", "Delay", "0"); // makes the lock file, as any earlier write has
     GetParam().makePlace(home);
     const std::int32_t before = ReadSettingNumber("Game", "Delay", "2", 10);
+    if (GetParam().folderRefused) EXPECT_EQ(before, 2) << "the default, not the file's 0";
     const auto entries = Snapshot(home.Root());
 
     WriteSetting("Game", "Delay", "5");
@@ -163,18 +175,20 @@ INSTANTIATE_TEST_SUITE_P(Places, RefusedPlaceTest, testing::ValuesIn(RefusedPlac
                              return std::string(info.param.name);
                          });
 
-TEST(SettingsOwner, RootReadsAUsersFileWithoutTakingItOver) {
+// Root in a user's folder neither takes the file over nor trusts what another
+// user may have put there: it reads the defaults.
+TEST(SettingsOwner, RootReadsTheDefaultsInAUsersFolderAndLeavesItsFile) {
     if (!RunningAsRoot()) GTEST_SKIP() << "needs root";
     TempConfigHome home;
-    home.WriteFile("[Game]\nPlayer1=Anna\n");
+    home.WriteFile("[Game]\nPlayer1=Anna\nDelay=7\n[Statistics]\nSingle Won=999\n");
     for (const fs::path& path : {home.Root(), home.Folder(), home.File()})
         SetOwner(path, OtherUser, OtherGroup);
-    EXPECT_EQ(ReadSetting("Game", "Player1", "", 30), "Anna");
+    const auto entries = Snapshot(home.Root());
+    EXPECT_EQ(ReadSetting("Game", "Player1", "", 30), "");
+    EXPECT_EQ(ReadSettingNumber("Game", "Delay", "2", 10), 2);
+    EXPECT_EQ(ReadSettingNumber("Statistics", "Single Won", "0", 10), 0);
     WriteSetting("Game", "Player1", "Root");
-    struct stat info {};
-    ASSERT_EQ(stat(home.File().c_str(), &info), 0);
-    EXPECT_EQ(std::tie(info.st_uid, info.st_gid), std::tie(OtherUser, OtherGroup));
-    EXPECT_EQ(ReadSetting("Game", "Player1", "", 30), "Anna");
+    EXPECT_EQ(Snapshot(home.Root()), entries);
 }
 
 TEST(SettingsOwner, ReplacedFileKeepsItsModeAndGroup) {

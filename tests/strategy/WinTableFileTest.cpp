@@ -61,8 +61,9 @@ TEST_F(WinTableFile, ASavedTableLoadsAsItWas) {
     EXPECT_EQ(loaded.table->Report().sweeps, table().Report().sweeps);
     EXPECT_EQ(loaded.table->FirstSeatWinChance(), table().FirstSeatWinChance());
     EXPECT_EQ(std::filesystem::file_size(path), read(path).size());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 1)
-        << "no temporary file is left beside it";
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+        EXPECT_TRUE(entry.path() == path || entry.path().filename() == "win-table.bin.lock")
+            << "no temporary file is left beside it: " << entry.path();
 }
 
 TEST_F(WinTableFile, AFileThatIsNotExactlyRightIsNeverUsed) {
@@ -76,7 +77,7 @@ TEST_F(WinTableFile, AFileThatIsNotExactlyRightIsNeverUsed) {
     std::string flipped = good;
     flipped[good.size() / 2] ^= 0x10;
     std::string otherVersion = good;
-    otherVersion[20] ^= 0x01; // the format version, after the magic and the byte-order mark
+    otherVersion[16] ^= 0x01; // the format version, after the magic
     const Case cases[] = {
         {"missing", std::nullopt, TableStatus::Missing},
         {"empty", "", TableStatus::Damaged},
@@ -95,7 +96,8 @@ TEST_F(WinTableFile, AFileThatIsNotExactlyRightIsNeverUsed) {
         EXPECT_FALSE(loaded.error.empty()) << c.what;
     }
     write(path, good);
-    EXPECT_EQ(LoadWinTable(path).status, TableStatus::Stale) << "solved for another goal";
+    EXPECT_EQ(LoadWinTable(path).status, TableStatus::Damaged)
+        << "solved for another goal, so of another size, and not read";
 }
 
 TEST_F(WinTableFile, SavingWhereNoFileCanBeIsAnErrorNotACrash) {
