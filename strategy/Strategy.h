@@ -143,9 +143,10 @@ struct LoadedTable {
 LoadedTable LoadWinTable(const std::filesystem::path& path,
                          TablePlace place = TablePlace::Cache);
 
-// Makes now what the win policy would make on its first use of a position (a few
-// milliseconds in all), so that a thread that must never wait does not.
-void PrepareWinTable(const WinTable& table);
+// Makes now, on `threads` threads, what the win policy would make on its first use
+// of a position (a tenth of a second of work in all), so that a thread that must
+// never wait does not.
+void PrepareWinTable(const WinTable& table, unsigned threads);
 
 // A table looked for where the program keeps them: the installed one, then the
 // user's cache.

@@ -1,6 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Rollamo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WinModel.h"
+#include "WorkerPool.h"
+
+#include <algorithm>
 
 #include <atomic>
 
@@ -29,8 +32,9 @@ double WinTable::TurnStartWinChance(int seat, std::array<std::int32_t, 2> scores
     return d.turnStart[seat][d.StateIndex(s[0], s[1], missesLeft[0], missesLeft[1])];
 }
 
-void PrepareWinTable(const WinTable& table) {
+void PrepareWinTable(const WinTable& table, unsigned threads) {
     const WinTable::Data& d = table.Tables();
-    for (int second = 0; second < d.goal; ++second)
-        d.PastGoal(second);
+    WorkerPool pool(std::max(threads, 1U));
+    pool.Run(static_cast<std::size_t>(d.goal),
+             [&d](std::size_t second) { d.PastGoal(static_cast<int>(second)); });
 }

@@ -237,10 +237,10 @@ LoadedTable LoadWinTableOfGoal(const std::filesystem::path& path, int goal, Tabl
     const std::string damaged = path.string() + " is damaged";
     // The size first: nothing of a file that cannot be a table is read.
     if (file.info.st_size != static_cast<off_t>(fileSize(*d))) {
-        return refused(TableStatus::Damaged, path.string() + " is not a win table of this game (" +
-                                                 std::to_string(file.info.st_size) +
-                                                 " bytes, not " + std::to_string(fileSize(*d)) +
-                                                 ")");
+        return refused(TableStatus::Damaged,
+                       path.string() + " is damaged or not a win table of this game (" +
+                           std::to_string(file.info.st_size) + " bytes where a table has " +
+                           std::to_string(fileSize(*d)) + ")");
     }
     std::string header(HeaderSize, '\0');
     if (!ReadExactly(file.fd.get(), header.data(), header.size()))

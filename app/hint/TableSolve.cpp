@@ -60,7 +60,7 @@ void TableSolve::run() {
         notes += (notes.empty() ? "" : "; ") + note;
     if (found.table) {
         // What the win policy makes on first use is made here, not on the game's thread.
-        PrepareWinTable(*found.table);
+        PrepareWinTable(*found.table, solveThreads());
         result = std::move(found.table);
         outcome = found.installed ? "The strategy table was read from the installed copy."
                                   : "The strategy table was read from the cache.";
@@ -85,7 +85,7 @@ void TableSolve::run() {
         const std::optional<std::string> foreign = ForeignFileAt(cache);
         const bool kept = !found.cacheRefused && !foreign && SaveWinTable(*result, cache, error);
         if (!kept && notes.empty() && foreign) error = *foreign;
-        PrepareWinTable(*result);
+        PrepareWinTable(*result, solveThreads());
         outcome = kept ? "The strategy table is ready."
                        : "The strategy table is ready, but it could not be kept for next time: " +
                              error;

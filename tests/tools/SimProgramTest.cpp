@@ -133,6 +133,9 @@ TEST(SimProgram, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.starts_with("Usage: rollamo-sim"));
     EXPECT_EQ(help.err, "");
+    const std::string usage = help.out.substr(0, help.out.find("\n\n"));
+    for (const char* option : {"--table FILE", "--help", "--version", "--jobs J"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option << " in\n" << usage;
 
     const SimRun version = runSim({"--version", "--games", "3"});
     EXPECT_EQ(version.exitCode, 0);
@@ -150,6 +153,8 @@ TEST(SimProgram, BadInputGetsOneLineOnStandardErrorAndExitCode2) {
                                                {"--seats", "cpu,cpu"},
                                                {"--seats", "cpu,robot,none,none"},
                                                {"--table"},
+                                               {"--table", ""},
+                                               {"--table="},
                                                {"--seats", "none,none,none,none"},
                                                {"--games", "5", "extra"}}) {
         const SimRun run = runSim(args);
