@@ -4,6 +4,7 @@
 // Who may write the settings file where: the store still reads, but writes
 // nothing and makes nothing, in places that are not the user's own.
 
+#include "FolderSnapshot.h"
 #include "SettingsFile.h"
 #include "TempConfigHome.h"
 
@@ -40,43 +41,6 @@ void SetOwner(const fs::path& path, uid_t user, gid_t group = static_cast<gid_t>
 
 void SetMode(const fs::path& path, mode_t mode) {
     ASSERT_EQ(chmod(path.c_str(), mode), 0) << path;
-}
-
-struct Entry {
-    std::string kind;
-    uid_t owner = 0;
-    gid_t group = 0;
-    mode_t mode = 0;
-    std::string content; // of a file; a link's target
-
-    auto operator<=>(const Entry&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Entry& entry) {
-    return out << entry.kind << " uid " << entry.owner << " gid " << entry.group << " mode "
-               << std::oct << entry.mode << std::dec << " \"" << entry.content << '"';
-}
-
-// Everything under root, as lstat and the bytes show it.
-std::map<std::string, Entry> Snapshot(const fs::path& root) {
-    std::map<std::string, Entry> entries;
-    for (const auto& item : fs::recursive_directory_iterator(root)) {
-        struct stat info {};
-        lstat(item.path().c_str(), &info);
-        Entry entry{"other", info.st_uid, info.st_gid, info.st_mode & 07777, {}};
-        if (S_ISLNK(info.st_mode)) {
-            entry.kind = "link";
-            entry.content = fs::read_symlink(item.path()).string();
-        } else if (S_ISDIR(info.st_mode)) {
-            entry.kind = "folder";
-        } else if (S_ISREG(info.st_mode)) {
-            entry.kind = "file";
-            std::ifstream in(item.path(), std::ios::binary);
-            entry.content.assign(std::istreambuf_iterator<char>(in), {});
-        }
-        entries[fs::relative(item.path(), root).string()] = entry;
-    }
-    return entries;
 }
 
 struct RefusedPlace {
@@ -160,7 +124,9 @@ TEST_P(RefusedPlaceTest, ReadsOnlyFromItsOwnFolderAndWritesAndMakesNothing) {
     WriteSetting("Game", "Delay", "0"); // makes the lock file, as any earlier write has
     GetParam().makePlace(home);
     const std::int32_t before = ReadSettingNumber("Game", "Delay", "2", 10);
-    if (GetParam().folderRefused) EXPECT_EQ(before, 2) << "the default, not the file's 0";
+    if (GetParam().folderRefused) {
+        EXPECT_EQ(before, 2) << "the default, not the file's 0";
+    }
     const auto entries = Snapshot(home.Root());
 
     WriteSetting("Game", "Delay", "5");

@@ -32,7 +32,7 @@ const std::string& tableBytes() {
         const CacheHome home;
         std::string error;
         EXPECT_TRUE(SaveWinTable(smallTable(), home.File(), error)) << error;
-        return ReadStart(home.File(), std::size_t{1} << 24);
+        return FileStart(home.File(), std::size_t{1} << 24);
     }();
     return bytes;
 }

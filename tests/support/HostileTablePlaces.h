@@ -7,6 +7,7 @@
 // clean message, without a signal or a hang, and without changing a file that
 // is not a table.
 
+#include "FolderSnapshot.h"
 #include "Strategy.h"
 
 #include <fcntl.h>
@@ -17,8 +18,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <map>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,56 +77,6 @@ class CacheHome {
 
 inline void WriteFile(const fs::path& path, std::string_view content) {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
-}
-
-inline std::string ReadStart(const fs::path& path, std::size_t size) {
-    std::ifstream in(path, std::ios::binary);
-    std::string start(size, '\0');
-    in.read(start.data(), static_cast<std::streamsize>(size));
-    start.resize(static_cast<std::size_t>(in.gcount()));
-    return start;
-}
-
-struct Entry {
-    std::string kind;
-    uid_t owner = 0;
-    mode_t mode = 0;
-    off_t size = 0;
-    std::string content; // the start of a file, a link's target
-
-    auto operator<=>(const Entry&) const = default;
-};
-
-inline std::ostream& operator<<(std::ostream& out, const Entry& entry) {
-    return out << entry.kind << " uid " << entry.owner << " mode " << std::oct << entry.mode
-               << std::dec << " size " << entry.size << " \"" << entry.content.substr(0, 40)
-               << '"';
-}
-
-// Everything under root as lstat shows it, without reading more than the start of a
-// file (a huge one stays cheap) and without opening anything else.
-inline std::map<std::string, Entry> Snapshot(const fs::path& root) {
-    constexpr std::size_t StartSize = 4096;
-    std::map<std::string, Entry> entries;
-    for (const auto& item : fs::recursive_directory_iterator(root)) {
-        struct stat info {};
-        lstat(item.path().c_str(), &info);
-        Entry entry{"other", info.st_uid, info.st_mode & 07777, 0, {}};
-        if (S_ISLNK(info.st_mode)) {
-            entry.kind = "link";
-            entry.content = fs::read_symlink(item.path()).string();
-        } else if (S_ISDIR(info.st_mode)) {
-            entry.kind = "folder";
-        } else if (S_ISFIFO(info.st_mode)) {
-            entry.kind = "fifo";
-        } else if (S_ISREG(info.st_mode)) {
-            entry.kind = "file";
-            entry.size = info.st_size;
-            entry.content = ReadStart(item.path(), StartSize);
-        }
-        entries[fs::relative(item.path(), root).string()] = entry;
-    }
-    return entries;
 }
 
 // The place a table file would take, turned hostile before a program reads or

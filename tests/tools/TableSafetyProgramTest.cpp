@@ -7,21 +7,14 @@
 // refuse is solved again at once.
 
 #include "HostileTablePlaces.h"
+#include "ProgramStart.h"
 
 #include <gtest/gtest.h>
-
-#include <fcntl.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -33,57 +26,14 @@ constexpr int WriteFailed = 1;
 const std::vector<std::string> ExpertGames = {"--seed", "1", "--games", "2", "--seats",
                                               "expert,cpu,none,none"};
 
-struct ProgramRun {
-    int exitCode = -1; // -1 for a signal or a run killed after the limit
-    std::string out;
-    std::string err;
-};
-
 std::string readAll(const fs::path& path) {
-    return ReadStart(path, std::size_t{1} << 20);
+    return FileStart(path, std::size_t{1} << 20);
 }
 
-// Runs program with args in the environment as it is now; one still running after the
-// limit is killed.
-ProgramRun runProgram(const char* program, std::vector<std::string> args, const fs::path& scratch) {
-    const fs::path outPath = scratch / "out";
-    const fs::path errPath = scratch / "err";
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    args.insert(args.begin(), program);
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program, &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    ProgramRun result;
-    if (spawned != 0) {
-        ADD_FAILURE() << "could not start " << program;
-        return result;
-    }
-    const auto deadline = std::chrono::steady_clock::now() + RunLimit;
-    int status = 0;
-    while (waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ADD_FAILURE() << program << " still ran after a minute";
-            ::kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    if (WIFEXITED(status)) result.exitCode = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) ADD_FAILURE() << program << " ended by signal " << WTERMSIG(status);
-    result.out = readAll(outPath);
-    result.err = readAll(errPath);
-    fs::remove(outPath);
-    fs::remove(errPath);
-    return result;
+// Runs program with args in the environment as it is now, its output caught in scratch.
+ProgramRun runProgram(const char* program, std::vector<std::string> args,
+                      const fs::path& scratch) {
+    return RunProgram(program, std::move(args), scratch / "out", scratch / "err", RunLimit);
 }
 
 // A sound table of the small goal, as the tools write it.
@@ -93,7 +43,7 @@ const std::string& tableBytes() {
         const fs::path scratch = home.Root();
         const ProgramRun solved = runProgram(ROLLAMO_SOLVE_SMALL_GOAL, {}, scratch);
         EXPECT_EQ(solved.exitCode, 0) << solved.err;
-        return ReadStart(home.File(), std::size_t{1} << 24);
+        return FileStart(home.File(), std::size_t{1} << 24);
     }();
     return bytes;
 }
@@ -121,7 +71,7 @@ class HostileProgramPlace : public testing::TestWithParam<Place> {
 
     CacheHome home;
     fs::path scratch;
-    std::map<std::string, Entry> before;
+    std::map<std::string, FolderEntry> before;
 };
 
 TEST_P(HostileProgramPlace, SimPlaysFromATableInMemoryWhenTheCacheIsHostile) {
