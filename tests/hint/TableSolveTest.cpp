@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TableSolve.h"
 
+#include "Strategy.h"
+#include "WinModel.h"
+
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -22,7 +25,8 @@ std::filesystem::path tableIn(const QTemporaryDir& folder) {
     return std::filesystem::path(folder.path().toStdString()) / "rollamo" / "win-table.bin";
 }
 
-std::filesystem::path noInstalledTable(const QTemporaryDir& folder) {
+// Where the tests put the installed table, when they do.
+std::filesystem::path installedTableIn(const QTemporaryDir& folder) {
     return std::filesystem::path(folder.path().toStdString()) / "installed" / "win-table.bin";
 }
 
@@ -41,7 +45,7 @@ QString cancelledOutcome(TableSolve& solve) {
 
 TEST(TableSolveTest, CancelledEndsWithoutATableAndKeepsNothing) {
     QTemporaryDir cache;
-    TableSolve solve(nullptr, noInstalledTable(cache), tableIn(cache));
+    TableSolve solve(nullptr, installedTableIn(cache), tableIn(cache));
     EXPECT_TRUE(cancelledOutcome(solve).contains("cancelled"));
     EXPECT_FALSE(std::filesystem::exists(tableIn(cache))) << "nothing half done is kept";
 }
@@ -50,7 +54,7 @@ TEST(TableSolveTest, DamagedFileIsNotTrustedButComputedAgain) {
     QTemporaryDir cache;
     std::filesystem::create_directories(tableIn(cache).parent_path());
     std::ofstream(tableIn(cache), std::ios::binary) << "not a table";
-    TableSolve solve(nullptr, noInstalledTable(cache), tableIn(cache));
+    TableSolve solve(nullptr, installedTableIn(cache), tableIn(cache));
     EXPECT_TRUE(cancelledOutcome(solve).contains("cancelled")) << "computing, not loading";
 }
 
@@ -58,7 +62,7 @@ TEST(TableSolveTest, ReportsProgressAndStopsWhenDestroyedWithoutHanging) {
     QTemporaryDir cache;
     QElapsedTimer clock;
     {
-        TableSolve solve(nullptr, noInstalledTable(cache), tableIn(cache));
+        TableSolve solve(nullptr, installedTableIn(cache), tableIn(cache));
         QSignalSpy progress(&solve, &TableSolve::progressed);
         solve.Start();
         ASSERT_TRUE(progress.wait(FirstProgressWithinMs)) << "the computation reports its progress";
@@ -67,5 +71,45 @@ TEST(TableSolveTest, ReportsProgressAndStopsWhenDestroyedWithoutHanging) {
         clock.start();
     }
     EXPECT_LT(clock.elapsed(), StopWithinMs);
+}
+// A table of the whole game with made-up chances, as the file of a sound one.
+void saveStandInTable(const std::filesystem::path& path) {
+    auto data = std::make_unique<WinTable::Data>();
+    data->goal = WinningPoints / PointsUnit;
+    for (auto& values : data->turnStart)
+        values.assign(data->StateCount(), 0.5);
+    data->lastTurn.assign(data->LastTurnCount(), 0.25);
+    std::string error;
+    ASSERT_TRUE(SaveWinTable(WinTable(std::move(data)), path, error)) << error;
+}
+
+QString finishedOutcome(TableSolve& solve) {
+    QSignalSpy finished(&solve, &TableSolve::finished);
+    solve.Start();
+    if (finished.isEmpty() && !finished.wait(StopWithinMs)) return "not finished";
+    return finished.front().front().toString();
+}
+
+TEST(TableSolveTest, TheInstalledTableComesFirstAndNothingIsWrittenToTheCache) {
+    QTemporaryDir folder;
+    saveStandInTable(installedTableIn(folder));
+    TableSolve solve(nullptr, installedTableIn(folder), tableIn(folder));
+    EXPECT_EQ(finishedOutcome(solve), "The strategy table was read from the installed copy.");
+    ASSERT_NE(solve.Table(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(tableIn(folder).parent_path()));
+}
+
+TEST(TableSolveTest, ADamagedInstalledTableIsNamedAndTheCacheIsRead) {
+    QTemporaryDir folder;
+    saveStandInTable(installedTableIn(folder));
+    std::filesystem::resize_file(installedTableIn(folder), 1000);
+    saveStandInTable(tableIn(folder));
+    TableSolve solve(nullptr, installedTableIn(folder), tableIn(folder));
+    const QString outcome = finishedOutcome(solve);
+    EXPECT_TRUE(outcome.startsWith("The strategy table was read from the cache. (the installed "
+                                   "table is not used: "))
+        << outcome.toStdString();
+    EXPECT_TRUE(outcome.contains(QString::fromStdString(installedTableIn(folder).string())));
+    EXPECT_NE(solve.Table(), nullptr);
 }
 } // namespace
