@@ -44,7 +44,8 @@ StrategyCommands::StrategyCommands(QWidget* gameWindow, QWidget& boardArea, QAct
     useTickedComputer();
     WatchBoardChanges([this] { boardChanged(); });
     boardChanged();
-    connect(solve, &TableSolve::progressed, box, &HintBox::ShowSolveProgress);
+    connect(solve, &TableSolve::progressed, box,
+            [this](int percent) { box->ShowSolveProgress(percent, solve->SolveNotes()); });
     connect(solve, &TableSolve::finished, this, &StrategyCommands::solveEnded);
     connect(box, &HintBox::cancelRequested, this, [this] {
         solveWanted = false;

@@ -5,7 +5,6 @@
 #include "Strategy.h"
 
 #include <algorithm>
-#include <optional>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -68,6 +67,8 @@ void TableSolve::run() {
         done = true;
         return;
     }
+    // What is in the cache's place is kept, and the table too is kept only where it may be.
+    const bool keep = !found.cacheRefused && !ForeignFileAt(cache);
     // Per thread on Linux, and taken on by the threads the solve starts from here.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), SolveNiceness);
     SolveOptions options;
@@ -76,21 +77,24 @@ void TableSolve::run() {
     options.progress = [this](double fraction) {
         permille = static_cast<int>(std::clamp(fraction, 0.0, 1.0) * 1000);
     };
-    permille = 0;
+    solveNotes = notes;
+    permille = 0; // hands solveNotes over
     result = ComputeWinTable(options);
     if (!result) {
         outcome = "The strategy table was not computed: cancelled.";
     } else {
         std::string error = notes;
-        const std::optional<std::string> foreign = ForeignFileAt(cache);
-        const bool kept = !found.cacheRefused && !foreign && SaveWinTable(*result, cache, error);
-        if (!kept && notes.empty() && foreign) error = *foreign;
+        const bool kept = keep && SaveWinTable(*result, cache, error);
         PrepareWinTable(*result, solveThreads());
         outcome = kept ? "The strategy table is ready."
                        : "The strategy table is ready, but it could not be kept for next time: " +
                              error;
     }
     done = true;
+}
+
+QString TableSolve::SolveNotes() const {
+    return permille >= 0 ? QString::fromStdString(solveNotes) : QString();
 }
 
 void TableSolve::poll() {

@@ -33,6 +33,9 @@ class TableSolve final : public QObject {
     void Cancel();
 
     bool Running() const { return worker.joinable(); }
+    // While the table is computed: why the installed table or the cache could not be
+    // used, when they were there; empty otherwise.
+    QString SolveNotes() const;
     // Null until a job has finished with a table.
     const WinTable* Table() const { return table.get(); }
 
@@ -55,6 +58,7 @@ class TableSolve final : public QObject {
     std::atomic<bool> cancel{false};
     std::atomic<bool> done{false};
     std::atomic<int> permille{-1}; // -1 while no computation runs
+    std::string solveNotes;        // set before permille leaves -1
     // Hand-over from the job's thread, read once done is set.
     std::unique_ptr<WinTable> result;
     std::string outcome;
