@@ -3,13 +3,17 @@
 #include "HintBox.h"
 
 #include "HintBoxPlace.h"
+#include "ReturnPresses.h"
 #include "TableGeometry.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -20,6 +24,8 @@ constexpr int TextWidth = 280;
 constexpr int AdvicePixels = 13;
 const QString NoAdvice = "Choose Options, Hint for advice on the board as it is now.";
 const QString Computing = "Computing the strategy table...";
+const QKeySequence NextPane(Qt::Key_F6);
+const QKeySequence PreviousPane(Qt::SHIFT | Qt::Key_F6);
 } // namespace
 
 HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool), board(board) {
@@ -43,12 +49,18 @@ HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool),
     progress = new QProgressBar(this);
     progress->setObjectName("HintSolveProgress");
     progress->setRange(0, 100);
-    cancel = new QPushButton("Cancel", this);
+    cancel = new QPushButton("&Cancel", this);
     cancel->setObjectName("HintSolveCancel");
     connect(cancel, &QPushButton::clicked, this, &HintBox::cancelRequested);
-    compute = new QPushButton("Compute Table", this);
+    compute = new QPushButton("Compute &Table", this);
     compute->setObjectName("HintSolveStart");
     connect(compute, &QPushButton::clicked, this, &HintBox::computeRequested);
+    ReturnPresses(*cancel);
+    ReturnPresses(*compute);
+    // The game's shortcuts work in a tool window too: one for both ways.
+    for (const QKeySequence& pane : {NextPane, PreviousPane})
+        connect(new QShortcut(pane, game), &QShortcut::activated, this, &HintBox::switchWindow);
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &HintBox::escape);
 
     auto* progressRow = new QHBoxLayout;
     progressRow->addWidget(progress, 1);
@@ -81,6 +93,22 @@ void HintBox::showBeside() {
         placed = true;
     }
     show();
+}
+
+void HintBox::switchWindow() {
+    if (QApplication::activeWindow() == this)
+        parentWidget()->activateWindow();
+    else if (isVisible()) {
+        raise();
+        activateWindow();
+    }
+}
+
+void HintBox::escape() {
+    if (cancel->isVisible())
+        cancel->click();
+    else
+        parentWidget()->activateWindow();
 }
 
 void HintBox::ClearAdvice() {

@@ -12,6 +12,11 @@ class QPushButton;
 // never covers the dice. It shows the advice for the position on the board
 // and, while the strategy table is being computed, its progress with a
 // Cancel button.
+//
+// F6 and Shift+F6 take the keyboard over to the box and back, as between the
+// panes of a window. In the box Return presses the focused button, Alt and the
+// underlined letter a button, and Escape presses Cancel, or without one goes
+// back to the game.
 class HintBox final : public QWidget {
     Q_OBJECT
 
@@ -37,6 +42,9 @@ class HintBox final : public QWidget {
 
   private:
     void showBeside();
+    // Gives the keyboard to the box, when it is shown, or back to the game.
+    void switchWindow();
+    void escape();
 
     QLabel* advice = nullptr;
     QLabel* solveState = nullptr;

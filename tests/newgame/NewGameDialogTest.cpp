@@ -210,6 +210,16 @@ TEST(NewGameDialogTest, EnterIsOkEscapeIsCancel) {
     EXPECT_EQ(dialog.result(), 2);
 }
 
+TEST(NewGameDialogTest, ReturnPressesTheFocusedButton) {
+    TNewGameDialog dialog(nullptr);
+    runModal(dialog, [&] {
+        child(dialog, "CancelBtn")->setFocus(Qt::TabFocusReason);
+        pressKey(Qt::Key_Return);
+    });
+    EXPECT_EQ(dialog.OKPressed, 0) << "Cancel, not the default OK";
+    EXPECT_EQ(dialog.result(), 2);
+}
+
 TEST(NewGameDialogTest, TypingGoesIntoTheFocusedFieldAndButtonsEndTheShowing) {
     TNewGameDialog dialog(nullptr);
     runModal(dialog, [&] {
