@@ -163,8 +163,9 @@ struct FoundTable {
 FoundTable FindWinTable(const std::filesystem::path& installed,
                         const std::filesystem::path& cache);
 
-// A message naming `path` when a file is there that SaveWinTable would not replace:
-// one that does not begin as a table does, or is not the user's own.
+// A message naming `path` when a file is there that SaveWinTable would not replace
+// (one that does not begin as a table does, or is not the user's own), or its
+// folder when that is one that tables are not read from or written in.
 std::optional<std::string> ForeignFileAt(const std::filesystem::path& path);
 
 // Writes the table in a temporary file beside `path` and renames it into place,

@@ -278,7 +278,8 @@ LoadedTable LoadWinTableOfGoal(const std::filesystem::path& path, int goal, Tabl
 
 std::optional<std::string> ForeignFileAt(const std::filesystem::path& path) {
     const OpenedFolder folder = OpenOwnFolder(folderOf(path), FolderUse::Read);
-    if (!folder.fd) return std::nullopt; // nothing is written there either
+    if (folder.problem == FolderProblem::Missing) return std::nullopt; // made when written
+    if (!folder.fd) return folderRefusal(path, folder.problem);
     return foreignFileIn(folder.fd.get(), path);
 }
 

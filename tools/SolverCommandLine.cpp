@@ -85,8 +85,8 @@ The progress of a solve is shown on standard error when it is a terminal.
 Tables are read and written only in a folder of the user's own that group and
 others may not write in.
 Exit status: 0 when the table is there, 1 when it could not be written or the
-output failed, 2 on a bad command line or a --table FILE that is not a table
-(with a message on standard error).
+output failed, 2 on a bad command line or a --table FILE that is not a table or
+not in a folder of the user's own (with a message on standard error).
 )";
 }
 

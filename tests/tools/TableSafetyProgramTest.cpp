@@ -22,7 +22,6 @@ using namespace hostile;
 
 constexpr auto RunLimit = std::chrono::minutes(1);
 constexpr int BadCommandLine = 2;
-constexpr int WriteFailed = 1;
 const std::vector<std::string> ExpertGames = {"--seed", "1", "--games", "2", "--seats",
                                               "expert,cpu,none,none"};
 
@@ -90,20 +89,17 @@ TEST_P(HostileProgramPlace, AChosenFileThatIsNotATableIsNamedAndLeftAlone) {
     if (GetParam().isTable) {
         EXPECT_EQ(sim.exitCode, 0) << sim.err;
         EXPECT_EQ(solve.exitCode, 0) << solve.err;
-    } else if (GetParam().folderRefused) {
-        // The sim plays from a table in memory; the solver, whose work is the file, gives up.
-        EXPECT_EQ(sim.exitCode, 0) << sim.err;
-        EXPECT_EQ(solve.exitCode, WriteFailed) << solve.err;
-        EXPECT_TRUE(solve.err.starts_with("rollamo-solve: the folder " + home.Folder().string()))
-            << solve.err;
     } else {
+        // Named before anything is solved: the file, or the folder that is refused as a whole.
+        const std::string named =
+            GetParam().folderRefused ? "the folder " + home.Folder().string() : home.File().string();
         EXPECT_EQ(sim.exitCode, BadCommandLine) << sim.err;
-        EXPECT_EQ(sim.err, "rollamo-sim: " + home.File().string() +
-                               " is not a win table of this user's; it is left as it is\n");
+        EXPECT_TRUE(sim.err.starts_with("rollamo-sim: " + named)) << sim.err;
+        EXPECT_EQ(std::ranges::count(sim.err, '\n'), 1) << sim.err;
         EXPECT_EQ(sim.out, "");
         EXPECT_EQ(solve.exitCode, BadCommandLine) << solve.err;
-        EXPECT_EQ(solve.err, "rollamo-solve: " + home.File().string() +
-                                 " is not a win table of this user's; it is left as it is\n");
+        EXPECT_TRUE(solve.err.starts_with("rollamo-solve: " + named)) << solve.err;
+        EXPECT_EQ(std::ranges::count(solve.err, '\n'), 1) << solve.err;
     }
     expectOnlyADamagedTableReplaced();
 }
