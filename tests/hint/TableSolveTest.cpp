@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TableSolve.h"
 
+#include "HostileTablePlaces.h"
 #include "Strategy.h"
 #include "WinModel.h"
 
@@ -112,4 +113,37 @@ TEST(TableSolveTest, ADamagedInstalledTableIsNamedAndTheCacheIsRead) {
     EXPECT_TRUE(outcome.contains(QString::fromStdString(installedTableIn(folder).string())));
     EXPECT_NE(solve.Table(), nullptr);
 }
+// The game's job in the hostile places of the table: it says why it computes the
+// table, ends when cancelled (a FIFO does not hold it up), and changes nothing there.
+class HostileTablePlaceInTheGame : public testing::TestWithParam<hostile::Place> {
+  protected:
+    hostile::CacheHome home;
+};
+
+TEST_P(HostileTablePlaceInTheGame, IsNamedWhileTheTableIsComputedAndLeftAsItWas) {
+    if (GetParam().needsRoot && !hostile::RunningAsRoot()) GTEST_SKIP() << "needs root";
+    static const std::string smallTable = [] {
+        const hostile::CacheHome scratch;
+        std::string error;
+        EXPECT_TRUE(SaveWinTable(*SolveWinGame(8, SolveOptions{}), scratch.File(), error));
+        return FileStart(scratch.File(), std::size_t{1} << 24);
+    }();
+    GetParam().make(home, smallTable);
+    const auto before = Snapshot(home.Root());
+    {
+        TableSolve solve(nullptr, home.Root() / "installed" / "win-table.bin", home.File());
+        QSignalSpy progress(&solve, &TableSolve::progressed);
+        solve.Start();
+        ASSERT_TRUE(progress.wait(FirstProgressWithinMs)) << "the table is computed";
+        const std::string notes = solve.SolveNotes().toStdString();
+        EXPECT_NE(notes.find(home.Folder().string()), std::string::npos) << notes;
+        EXPECT_TRUE(cancelledOutcome(solve).contains("cancelled"));
+    }
+    EXPECT_EQ(Snapshot(home.Root()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, HostileTablePlaceInTheGame, testing::ValuesIn(hostile::Places()),
+                         [](const testing::TestParamInfo<hostile::Place>& info) {
+                             return std::string(info.param.name);
+                         });
 } // namespace
