@@ -92,9 +92,8 @@ const char* FolderProblemText(FolderProblem problem) {
 }
 
 FileDescriptor LockInFolder(int folder, const char* lockName) {
-    FileDescriptor lock(openat(folder, lockName,
-                               O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK,
-                               LockFileMode));
+    FileDescriptor lock(openat(
+        folder, lockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, LockFileMode));
     struct stat info {};
     if (!lock || fstat(lock.get(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
     while (flock(lock.get(), LOCK_EX) != 0) {

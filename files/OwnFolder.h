@@ -15,19 +15,19 @@
 // swapped after the check.
 
 enum class FolderUse {
-    Read,        // an existing folder of the user's
-    Write,       // made first when missing, each missing part only inside a folder of the user's
+    Read,         // an existing folder of the user's
+    Write,        // made first when missing, each missing part only inside a folder of the user's
     ReadInstalled // an existing folder of the user's or of root's, as the package installs it
 };
 
 enum class FolderProblem {
     None,
-    Missing,         // it, or a part of its path, does not exist
-    CannotMake,      // a missing part could not be made, or only in a folder of another user's
-    NotAFolder,      // a link, a file or anything else in its place
-    NotOwned,        // of another user
-    OpenToOthers,    // group or others may write in it
-    CannotOpen,      // any other error
+    Missing,      // it, or a part of its path, does not exist
+    CannotMake,   // a missing part could not be made, or only in a folder of another user's
+    NotAFolder,   // a link, a file or anything else in its place
+    NotOwned,     // of another user
+    OpenToOthers, // group or others may write in it
+    CannotOpen,   // any other error
 };
 
 struct OpenedFolder {

@@ -61,8 +61,7 @@ mode_t ModeAfterUmask(mode_t mode) {
         const std::size_t at = lines.find(UmaskField);
         if (at != std::string_view::npos) {
             char* end = nullptr;
-            const unsigned long value =
-                std::strtoul(text.data() + at + UmaskField.size(), &end, 8);
+            const unsigned long value = std::strtoul(text.data() + at + UmaskField.size(), &end, 8);
             if (end != text.data() + at + UmaskField.size()) umask = static_cast<mode_t>(value);
         }
     }

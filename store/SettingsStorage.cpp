@@ -48,8 +48,8 @@ FileText ReadWholeFile(int folder, const char* name, int flags) {
         return NotRead(missing ? FileStatus::Missing : FileStatus::Unreadable);
     }
     if (file.info.st_size > MaxFileSize) return NotRead(FileStatus::Unreadable);
-    FileText result{FileStatus::Read, {}, file.info.st_mode & 07777, file.info.st_uid,
-                    file.info.st_gid};
+    FileText result{
+        FileStatus::Read, {}, file.info.st_mode & 07777, file.info.st_uid, file.info.st_gid};
     result.text.resize(static_cast<std::size_t>(file.info.st_size));
     if (!ReadExactly(file.fd.get(), result.text.data(), result.text.size()))
         return NotRead(FileStatus::Unreadable);

@@ -140,8 +140,7 @@ struct LoadedTable {
 
 // Reads and checks a table file; a file that is not exactly right is never used,
 // and nothing of a file of the wrong size is read. Safe on any thread.
-LoadedTable LoadWinTable(const std::filesystem::path& path,
-                         TablePlace place = TablePlace::Cache);
+LoadedTable LoadWinTable(const std::filesystem::path& path, TablePlace place = TablePlace::Cache);
 
 // Makes now, on `threads` threads, what the win policy would make on its first use
 // of a position (a tenth of a second of work in all), so that a thread that must
@@ -160,8 +159,7 @@ struct FoundTable {
 };
 
 // The installed table when it is sound, else the one at `cache` when that is sound.
-FoundTable FindWinTable(const std::filesystem::path& installed,
-                        const std::filesystem::path& cache);
+FoundTable FindWinTable(const std::filesystem::path& installed, const std::filesystem::path& cache);
 
 // A message naming `path` when a file is there that SaveWinTable would not replace
 // (one that does not begin as a table does, or is not the user's own), or its

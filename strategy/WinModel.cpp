@@ -82,7 +82,8 @@ FirstSeatPastGoal::FirstSeatPastGoal(const WinTable::Data& d, int second) : goal
 }
 
 const FirstSeatPastGoal& WinTable::Data::PastGoal(int second) const {
-    std::call_once(pastGoalSlotsMade, [this] { pastGoal = std::make_unique<PastGoalSlot[]>(goal); });
+    std::call_once(pastGoalSlotsMade,
+                   [this] { pastGoal = std::make_unique<PastGoalSlot[]>(goal); });
     PastGoalSlot& slot = pastGoal[second];
     std::call_once(slot.made,
                    [&] { slot.chances = std::make_unique<FirstSeatPastGoal>(*this, second); });

@@ -217,15 +217,17 @@ LoadedTable LoadWinTable(const std::filesystem::path& path, TablePlace place) {
 }
 
 LoadedTable LoadWinTableOfGoal(const std::filesystem::path& path, int goal, TablePlace place) {
-    const OpenedFolder folder = OpenOwnFolder(
-        folderOf(path), place == TablePlace::Installed ? FolderUse::ReadInstalled : FolderUse::Read);
+    const OpenedFolder folder =
+        OpenOwnFolder(folderOf(path),
+                      place == TablePlace::Installed ? FolderUse::ReadInstalled : FolderUse::Read);
     if (folder.problem == FolderProblem::Missing)
         return refused(TableStatus::Missing, "no table at " + path.string());
     if (!folder.fd) return refused(TableStatus::Refused, folderRefusal(path, folder.problem));
     const std::string name = path.filename();
     const OpenedFile file = OpenRegularFile(folder.fd.get(), name.c_str(), O_NOFOLLOW);
     if (!file.fd) {
-        if (file.error == ENOENT) return refused(TableStatus::Missing, "no table at " + path.string());
+        if (file.error == ENOENT)
+            return refused(TableStatus::Missing, "no table at " + path.string());
         const std::string why = file.error == EINVAL || file.error == ELOOP
                                     ? "is not a regular file"
                                     : std::string("cannot be read: ") + std::strerror(file.error);

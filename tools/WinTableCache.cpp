@@ -33,7 +33,9 @@ Search look(const TableRequest& request, CachedTable& cached) {
     search.keepAt = request.file.empty() ? DefaultWinTablePath() : request.file;
     if (request.recompute) {
         search.keep = !search.keepAt.empty();
-        if (!search.keep) search.notes.emplace_back("no folder for the win table: set XDG_CACHE_HOME or HOME, or give --table");
+        if (!search.keep)
+            search.notes.emplace_back(
+                "no folder for the win table: set XDG_CACHE_HOME or HOME, or give --table");
     } else if (request.file.empty()) {
         FoundTable found = FindWinTableOfGoal(SystemWinTablePath(), search.keepAt, WinTableGoal());
         cached.table = std::move(found.table);
@@ -42,7 +44,8 @@ Search look(const TableRequest& request, CachedTable& cached) {
     } else {
         LoadedTable loaded = LoadWinTableOfGoal(request.file, WinTableGoal());
         cached.table = std::move(loaded.table);
-        if (loaded.status != TableStatus::Missing && !cached.table) search.notes.push_back(loaded.error);
+        if (loaded.status != TableStatus::Missing && !cached.table)
+            search.notes.push_back(loaded.error);
         search.keep = loaded.status != TableStatus::Refused;
     }
     return search;
@@ -62,13 +65,15 @@ CachedTable LoadOrSolveWinTable(const TableRequest& request, std::FILE* messages
     if (cached.table) return cached;
     if (search.keep && ForeignFileAt(search.keepAt)) search.keep = false;
     if (!search.keep && request.mustKeep) {
-        cached.error = search.notes.empty() ? "the table cannot be kept at " + search.keepAt.string()
-                                            : search.notes.back();
+        cached.error = search.notes.empty()
+                           ? "the table cannot be kept at " + search.keepAt.string()
+                           : search.notes.back();
         return cached;
     }
     for (const std::string& note : search.notes)
         std::fprintf(messages, "%s\n", note.c_str());
-    if (!search.keep) std::fprintf(messages, "the table is solved for this run only, it cannot be kept\n");
+    if (!search.keep)
+        std::fprintf(messages, "the table is solved for this run only, it cannot be kept\n");
     cached.table = solve(request.threads, messages);
     cached.solved = true;
     cached.written = search.keep && SaveWinTable(*cached.table, search.keepAt, cached.error);

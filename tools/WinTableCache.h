@@ -19,9 +19,9 @@ struct TableRequest {
 struct CachedTable {
     std::unique_ptr<WinTable> table; // none on an error
     bool foreignFile = false; // the chosen file is not a table, or in a refused folder: left alone
-    bool solved = false;             // solved now rather than loaded
-    bool written = true;             // false when a solved table was not kept
-    std::string error;               // why there is no table, or why it was not written
+    bool solved = false;      // solved now rather than loaded
+    bool written = true;      // false when a solved table was not kept
+    std::string error;        // why there is no table, or why it was not written
 };
 
 // The table of the file asked for; or the installed table, then the one in the

@@ -86,9 +86,9 @@ void TableSolve::run() {
         std::string error = notes;
         const bool kept = keep && SaveWinTable(*result, cache, error);
         PrepareWinTable(*result, solveThreads());
-        outcome = kept ? "The strategy table is ready."
-                       : "The strategy table is ready, but it could not be kept for next time: " +
-                             error;
+        outcome =
+            kept ? "The strategy table is ready."
+                 : "The strategy table is ready, but it could not be kept for next time: " + error;
     }
     done = true;
 }

@@ -60,7 +60,8 @@ const RefusedPlace RefusedPlaces[] = {
      [](const TempConfigHome& home) {
          SetOwner(home.Root(), OtherUser);
          SetOwner(home.Folder(), OtherUser);
-     }, true},
+     },
+     true},
     {"FileOfAnotherUser", true,
      [](const TempConfigHome& home) { SetOwner(home.File(), OtherUser); }},
     {"NoFolderYetInAnotherUsersConfigFolder", true,
@@ -74,7 +75,8 @@ const RefusedPlace RefusedPlaces[] = {
          fs::rename(home.Folder(), shared);
          fs::create_directory_symlink(shared, home.Folder());
          SetOwner(shared, OtherUser);
-     }, true},
+     },
+     true},
     {"LinkToFileOfAnotherUser", true,
      [](const TempConfigHome& home) {
          const fs::path other = home.Root() / "other.ini";

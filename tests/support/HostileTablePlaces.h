@@ -86,8 +86,8 @@ struct Place {
     bool needsRoot = false;
     // Given a sound table's bytes, for the cases that plant or damage one.
     std::function<void(const CacheHome&, const std::string& table)> make;
-    TableStatus status;   // what the loader finds
-    bool isTable = false; // a damaged table of the user's own, which a write replaces
+    TableStatus status;         // what the loader finds
+    bool isTable = false;       // a damaged table of the user's own, which a write replaces
     bool folderRefused = false; // the folder is refused as a whole, not only the file
 };
 
@@ -97,9 +97,11 @@ inline void PrintTo(const Place& place, std::ostream* out) {
 
 inline std::vector<Place> Places() {
     return {
-        {"Directory", false, [](const CacheHome& home, const std::string&) { fs::create_directory(home.File()); },
+        {"Directory", false,
+         [](const CacheHome& home, const std::string&) { fs::create_directory(home.File()); },
          TableStatus::Refused},
-        {"Fifo", false, [](const CacheHome& home, const std::string&) { mkfifo(home.File().c_str(), 0600); },
+        {"Fifo", false,
+         [](const CacheHome& home, const std::string&) { mkfifo(home.File().c_str(), 0600); },
          TableStatus::Refused},
         {"HugeSparseFile", false,
          [](const CacheHome& home, const std::string&) {
@@ -109,7 +111,9 @@ inline std::vector<Place> Places() {
          },
          TableStatus::Damaged},
         {"LinkToDevZero", false,
-         [](const CacheHome& home, const std::string&) { fs::create_symlink("/dev/zero", home.File()); },
+         [](const CacheHome& home, const std::string&) {
+             fs::create_symlink("/dev/zero", home.File());
+         },
          TableStatus::Refused},
         {"TruncatedTable", false,
          [](const CacheHome& home, const std::string& table) {

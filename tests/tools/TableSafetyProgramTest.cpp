@@ -22,16 +22,15 @@ using namespace hostile;
 
 constexpr auto RunLimit = std::chrono::minutes(1);
 constexpr int BadCommandLine = 2;
-const std::vector<std::string> ExpertGames = {"--seed", "1", "--games", "2", "--seats",
-                                              "expert,cpu,none,none"};
+const std::vector<std::string> ExpertGames = {"--seed", "1",       "--games",
+                                              "2",      "--seats", "expert,cpu,none,none"};
 
 std::string readAll(const fs::path& path) {
     return FileStart(path, std::size_t{1} << 20);
 }
 
 // Runs program with args in the environment as it is now, its output caught in scratch.
-ProgramRun runProgram(const char* program, std::vector<std::string> args,
-                      const fs::path& scratch) {
+ProgramRun runProgram(const char* program, std::vector<std::string> args, const fs::path& scratch) {
     return RunProgram(program, std::move(args), scratch / "out", scratch / "err", RunLimit);
 }
 
@@ -85,14 +84,15 @@ TEST_P(HostileProgramPlace, AChosenFileThatIsNotATableIsNamedAndLeftAlone) {
     std::vector<std::string> args = ExpertGames;
     args.insert(args.end(), {"--table", home.File().string()});
     const ProgramRun sim = runProgram(ROLLAMO_SIM_SMALL_GOAL, args, scratch);
-    const ProgramRun solve = runProgram(ROLLAMO_SOLVE_SMALL_GOAL, {"--table", home.File().string()}, scratch);
+    const ProgramRun solve =
+        runProgram(ROLLAMO_SOLVE_SMALL_GOAL, {"--table", home.File().string()}, scratch);
     if (GetParam().isTable) {
         EXPECT_EQ(sim.exitCode, 0) << sim.err;
         EXPECT_EQ(solve.exitCode, 0) << solve.err;
     } else {
         // Named before anything is solved: the file, or the folder that is refused as a whole.
-        const std::string named =
-            GetParam().folderRefused ? "the folder " + home.Folder().string() : home.File().string();
+        const std::string named = GetParam().folderRefused ? "the folder " + home.Folder().string()
+                                                           : home.File().string();
         EXPECT_EQ(sim.exitCode, BadCommandLine) << sim.err;
         EXPECT_TRUE(sim.err.starts_with("rollamo-sim: " + named)) << sim.err;
         EXPECT_EQ(std::ranges::count(sim.err, '\n'), 1) << sim.err;
