@@ -37,7 +37,7 @@ struct OpenedFolder {
 
 OpenedFolder OpenOwnFolder(const std::filesystem::path& folder, FolderUse use);
 
-// "is not the user's own" and the like, to follow the folder's name in a message.
+// "belongs to another user" and the like, to follow the folder's name in a message.
 const char* FolderProblemText(FolderProblem problem);
 
 // The lock file lockName in folder, opened without following a link and locked;

@@ -29,8 +29,8 @@ bool ReadExactly(int fd, char* bytes, std::size_t size);
 
 bool WriteAll(int fd, std::string_view bytes);
 
-// 0644 or the like as the umask lets files be made; read without changing it,
-// which other threads would see.
+// mode as the process's umask lets files be made: 0644 under a umask of 022. The
+// umask is read, not set and set back, which other threads would see meanwhile.
 mode_t ModeAfterUmask(mode_t mode);
 
 // Puts content in place of name in folder, never half written: in a new temporary
