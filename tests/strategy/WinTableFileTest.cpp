@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -98,6 +100,26 @@ TEST_F(WinTableFile, AFileThatIsNotExactlyRightIsNeverUsed) {
     write(path, good);
     EXPECT_EQ(LoadWinTable(path).status, TableStatus::Damaged)
         << "solved for another goal, so of another size, and not read";
+}
+
+// The same bytes on every machine: little-endian words, the header's fields in their
+// places, the first chance right after it.
+TEST_F(WinTableFile, TheFileIsLittleEndianWordsWhateverTheMachine) {
+    const std::string bytes = read(saved());
+    auto word = [&bytes](std::size_t index) {
+        std::uint64_t value = 0;
+        for (int i = 7; i >= 0; --i)
+            value = value << 8 | static_cast<unsigned char>(bytes[index * 8 + i]);
+        return value;
+    };
+    const WinTable::Data& d = table().Tables();
+    ASSERT_EQ(bytes.size() % 8, 0u);
+    EXPECT_EQ(bytes.substr(0, 16), "RollamoWinTable\n");
+    EXPECT_EQ(word(2), std::uint64_t{2} | std::uint64_t{SmallGoal} << 32) << "version and goal";
+    EXPECT_EQ(word(4), d.StateCount());
+    EXPECT_EQ(word(5), d.LastTurnCount());
+    EXPECT_EQ(word(8), std::bit_cast<std::uint64_t>(d.turnStart[0][0]));
+    EXPECT_EQ(word(bytes.size() / 8 - 2), std::bit_cast<std::uint64_t>(d.lastTurn.back()));
 }
 
 TEST_F(WinTableFile, SavingWhereNoFileCanBeIsAnErrorNotACrash) {
