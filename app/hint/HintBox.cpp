@@ -116,8 +116,8 @@ void HintBox::ClearAdvice() {
     advice->SetQuietly(NoAdvice);
 }
 
-void HintBox::ShowSolveProgress(int percent) {
-    solveState->setText(Computing);
+void HintBox::ShowSolveProgress(int percent, const QString& why) {
+    solveState->setText(why.isEmpty() ? Computing : Computing + " (" + why + ")");
     solveState->show();
     progress->setValue(percent);
     progress->show();

@@ -31,8 +31,9 @@ class HintBox final : public QWidget {
     // The advice no longer fits the board; the box stays where it is.
     void ClearAdvice();
 
-    // A percentage from 0 to 100, shown with the Cancel button.
-    void ShowSolveProgress(int percent);
+    // A percentage from 0 to 100, shown with the Cancel button, and why the table
+    // is computed when that is worth saying.
+    void ShowSolveProgress(int percent, const QString& why = {});
     // With the computation over: what became of it, or nothing, and whether
     // to offer computing the table again.
     void EndSolveProgress(const QString& outcome, bool offerCompute);
