@@ -22,6 +22,7 @@
 #include "NewGameDialog.h"
 #include "PauseEvents.h"
 #include "Random.h"
+#include "ReturnPresses.h"
 #include "SettingsFile.h"
 #include "Statistics.h"
 #include "StatistikDialog.h"
@@ -128,6 +129,9 @@ void TForm1::createButtons() {
     nextPlayer->setObjectName("Button2");
     nextPlayer->setGeometry(Button2Area);
     connect(nextPlayer, &QPushButton::clicked, this, [this] { runCommand(&TForm1::Button2Click); });
+
+    ReturnPresses(*throwDice);
+    ReturnPresses(*nextPlayer);
 
     setTabOrder(throwDice, nextPlayer);
 }
