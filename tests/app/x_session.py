@@ -154,6 +154,12 @@ class Session:
         except subprocess.TimeoutExpired:
             return None
 
+    def store_settings(self, text):
+        """The settings file the program finds at its start."""
+        folder = self.work / "config" / "rollamo"
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / "rollamo.ini").write_text(text)
+
     def settings(self):
         path = self.work / "config" / "rollamo" / "rollamo.ini"
         return path.read_text() if path.exists() else ""
