@@ -82,10 +82,11 @@ def check_under_a_warning(session):
     session.key("Return")
     question = question_after(session, warning)
     answer(session, question, "Escape")  # No
-    after = session.shot()
-    if after.data != before.data:
+    try:  # once repainted where the boxes were
+        session.wait(lambda: session.shot().data == before.data, 3, "")
+    except Failure:
         session.save(before, "under-a-warning-before")
-        session.save(after, "under-a-warning-after")
+        session.save(session.shot(), "under-a-warning-after")
         raise Failure("No did not leave the board as it was")
     if session.ping() is None:
         raise Failure("no answer to _NET_WM_PING after No")
