@@ -18,13 +18,12 @@ Usage: close-request-under-a-box.py CHECK --program PATH [--shots DIR]
 Exit status 77 when Xvfb, openbox or python3-xlib is missing.
 """
 
-import argparse
 import sys
 import time
 
 sys.dont_write_bytecode = True  # keep the source folder clean
 import x_session  # noqa: E402
-from x_session import THROW_BUTTON, Failure, Session  # noqa: E402
+from x_session import THROW_BUTTON, Failure  # noqa: E402
 
 ANSWER_WITHIN = 1.0  # seconds
 # A stored value the program reads as no pause, and never writes back itself.
@@ -103,40 +102,7 @@ def check_under_a_warning(session):
         raise Failure(f"exit code {code} after Yes")
 
 
-CHECKS = {"without-pause": (check_without_pause, NO_PAUSE),
-          "under-a-warning": (check_under_a_warning, None)}
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__,
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("check", choices=CHECKS)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--shots", help="folder for the screenshots")
-    args = parser.parse_args()
-    missing = x_session.missing_tools()
-    if missing:
-        print("skipped: missing " + ", ".join(missing))
-        return x_session.SKIP
-    check, settings = CHECKS[args.check]
-    session = None
-    try:
-        session = Session(args.shots)
-        if settings:
-            session.store_settings(settings)
-        session.start(args.program)
-        check(session)
-    except Failure as failure:
-        print(f"FAILED: {failure}")
-        if session:
-            print("program output:\n" + session.log("rollamo.log"))
-        return 1
-    finally:
-        if session:
-            session.close()
-    print("passed")
-    return 0
-
+CHECKS = {"without-pause": check_without_pause, "under-a-warning": check_under_a_warning}
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(x_session.run_check(CHECKS, __doc__, settings={"without-pause": NO_PAUSE}))

@@ -8,6 +8,7 @@ sends the window manager's ping and close request, maps windows over the board
 and presses keys and buttons through XTEST.
 """
 
+import argparse
 import os
 import shutil
 import subprocess
@@ -45,6 +46,39 @@ def name_field(seat):
 
 class Failure(Exception):
     pass
+
+
+def run_check(checks, description, settings=None):
+    """Runs the check named on the command line (checks: name to function of a
+    started Session) against --program; the exit status. settings: name to the
+    settings file the program is to find for that check."""
+    parser = argparse.ArgumentParser(description=description,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("check", choices=checks)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--shots", help="folder for the screenshots of a failure")
+    args = parser.parse_args()
+    missing = missing_tools()
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        return SKIP
+    session = None
+    try:
+        session = Session(args.shots)
+        if settings and args.check in settings:
+            session.store_settings(settings[args.check])
+        session.start(args.program)
+        checks[args.check](session)
+    except Failure as failure:
+        print(f"FAILED: {failure}")
+        if session:
+            print("program output:\n" + session.log("rollamo.log"))
+        return 1
+    finally:
+        if session:
+            session.close()
+    print("passed")
+    return 0
 
 
 def missing_tools():
