@@ -3,6 +3,7 @@
 #include "TableSolve.h"
 
 #include "Strategy.h"
+#include "WinTableData.h"
 
 #include <algorithm>
 
@@ -52,11 +53,18 @@ void TableSolve::join() {
 
 // The job's thread: nothing here touches Qt or the game.
 void TableSolve::run() {
+    obtain();
+    // What a table builds on its first use is built here, wherever the table
+    // came from, so that the game's first hint with it builds nothing.
+    if (result) result->Tables().PastGoal(0);
+    done = true;
+}
+
+void TableSolve::obtain() {
     LoadedTable loaded = LoadWinTable(file);
     if (loaded.table) {
         result = std::move(loaded.table);
         outcome = "The strategy table was read from the cache.";
-        done = true;
         return;
     }
     // Per thread on Linux, and taken on by the threads the solve starts from here.
@@ -71,14 +79,12 @@ void TableSolve::run() {
     result = ComputeWinTable(options);
     if (!result) {
         outcome = "The strategy table was not computed: cancelled.";
-    } else {
-        std::string error;
-        outcome =
-            SaveWinTable(*result, file, error)
-                ? "The strategy table is ready."
-                : "The strategy table is ready, but it could not be kept for next time: " + error;
+        return;
     }
-    done = true;
+    std::string error;
+    outcome = SaveWinTable(*result, file, error)
+                  ? "The strategy table is ready."
+                  : "The strategy table is ready, but it could not be kept for next time: " + error;
 }
 
 void TableSolve::poll() {

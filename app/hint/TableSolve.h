@@ -43,6 +43,8 @@ class TableSolve final : public QObject {
 
   private:
     void run();
+    // Loads or computes the table into result, with its outcome.
+    void obtain();
     void poll();
     void join();
 

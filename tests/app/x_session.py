@@ -10,6 +10,7 @@ and presses keys and buttons through XTEST.
 
 import argparse
 import os
+import select
 import shutil
 import subprocess
 import tempfile
@@ -281,7 +282,8 @@ class Session:
                 if (reply.type == X.ClientMessage and reply.client_type == protocols
                         and reply.data[1][0] == ping and reply.data[1][1] == stamp):
                     return time.monotonic() - sent
-            time.sleep(0.005)
+            # Until the server sends something, so that the time is the answer's own.
+            select.select([self.d.fileno()], [], [], max(limit - (time.monotonic() - sent), 0))
         return None
 
     def cover(self, area, seconds=0.15):
