@@ -124,7 +124,8 @@ class Shot:
 class Session:
     """Xvfb, openbox and the program, ended together."""
 
-    def __init__(self, shots=None):
+    def __init__(self, shots=None, screen="1024x768"):
+        self.screen = screen
         self.work = Path(tempfile.mkdtemp(prefix="rollamo-wm-"))
         self.shots = Path(shots) if shots else None
         self.processes = []
@@ -154,7 +155,7 @@ class Session:
 
     def start_xvfb(self):
         read_end, write_end = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen + "x24",
                     "-nolisten", "tcp"], log="xvfb.log", pass_fds=(write_end,))
         os.close(write_end)
         number = b""
