@@ -63,13 +63,23 @@ QSize FrameSize(const QWidget& window, const QWidget* framedLike) {
 void PlaceWindow(QWidget& window, std::function<QPoint(QSize frame)> place,
                  const QWidget* framedLike) {
     delete window.findChild<QObject*>(PlacerName, Qt::FindDirectChildrenOnly);
-    window.move(place(FrameSize(window, framedLike)));
+    // Only where it must: a window not yet framed keeps a place given to its
+    // client area, which moving it would give to its frame.
+    const QPoint at = place(FrameSize(window, framedLike));
+    if (at != window.pos()) window.move(at);
     if (!framed(window)) new FramePlacer(window, std::move(place));
 }
 
 void MoveOnScreen(QWidget& window, QPoint wanted, const QWidget* framedLike) {
     const QRect area = window.screen()->availableGeometry();
+    // Framed, the window keeps the place it has where it fits: that may be
+    // its client area's, given before the frame was known.
     PlaceWindow(
-        window, [wanted, area](QSize frame) { return PlaceWithin(frame, wanted, area); },
+        window,
+        [&window, wanted, area, framedYet = false](QSize frame) mutable {
+            const QPoint from = framedYet ? window.pos() : wanted;
+            framedYet = true;
+            return PlaceWithin(frame, from, area);
+        },
         framedLike);
 }

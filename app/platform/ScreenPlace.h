@@ -28,5 +28,6 @@ void PlaceWindow(QWidget& window, std::function<QPoint(QSize frame)> place,
                  const QWidget* framed = nullptr);
 
 // Moves a top-level window to `wanted`, or just far enough from it that the
-// whole window lies on the available area of its screen.
+// whole window lies on the available area of its screen; once framed, just
+// far enough from where it is then.
 void MoveOnScreen(QWidget& window, QPoint wanted, const QWidget* framed = nullptr);

@@ -106,14 +106,35 @@ def check_dialogs(session):
     session.wait(lambda: not session.find_window(" "), 10, "the question stays")
 
 
+def client_origin(session, scale):
+    """The client area's top-left corner: it is the window's bottom part."""
+    x, y, _, height = session.geometry(session.window)
+    return x, y + height - round(CLIENT_SIZE[1] * scale)
+
+
+def keys_until(session, key, done, failure):
+    """Presses Ctrl and the key until done(); a key that comes while the window
+    is still busy may be lost."""
+    for _ in range(5):
+        session.activate(session.window)
+        session.key(key, "Control_L")
+        try:
+            return session.wait(done, 3, failure)
+        except Failure:
+            pass
+    raise Failure(failure)
+
+
 def check_hint(session, scale):
     session.new_game()
-    session.activate(session.window)
-    session.key("t", "Control_L")
-    session.wait(lambda: session.table_shows_dice(session.shot()), 10, "no throw")
-    session.key("h", "Control_L")
-    box = session.wait_for_window("Hint")
-    left, top = session.client_origin()
+    left, top = client_origin(session, scale)
+    table = tuple(round(n * scale) for n in x_session.TABLE)
+    table_area = (left + table[0], top + table[1], table[2] - table[0], table[3] - table[1])
+    keys_until(session, "t", lambda: session.shot(table_area).has(x_session.WHITE,
+                                                                   (0, 0, table_area[2] - 1,
+                                                                    table_area[3] - 1)),
+               "Ctrl+T throws no dice")
+    box = keys_until(session, "h", lambda: session.find_window("Hint"), "Ctrl+H shows no hint")
     keep_clear_bottom = top + round((SLOTS_BOTTOM + 1) * scale)
     game = frame(session, session.window)
     keep_clear = (game[0], game[1], game[2], keep_clear_bottom - game[1])

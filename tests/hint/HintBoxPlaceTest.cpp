@@ -57,11 +57,16 @@ TEST_P(HintBoxPlaceTest, WholeOnTheScreenAndClearOfWhatItMayNotCover) {
     const QRect box(HintBoxPlace(c.box, a), c.box);
     EXPECT_EQ(box.topLeft(), c.place);
     EXPECT_TRUE(screen.contains(box));
-    if (c.room != Case::Nowhere) EXPECT_FALSE(box.intersects(a.keepClear));
-    if (c.room == Case::BesideGame) EXPECT_FALSE(box.intersects(a.game));
-    if (c.room == Case::BesideSeats)
+    if (c.room != Case::Nowhere) {
+        EXPECT_FALSE(box.intersects(a.keepClear));
+    }
+    if (c.room == Case::BesideGame) {
+        EXPECT_FALSE(box.intersects(a.game));
+    }
+    if (c.room == Case::BesideSeats) {
         for (const QRect& seat : a.seats)
             EXPECT_FALSE(box.intersects(seat));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
