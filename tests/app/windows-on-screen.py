@@ -12,19 +12,17 @@ the dice, the slots and the buttons wherever the screen leaves room below them,
 and off the two seats' columns of the score board, also as it changes with the
 progress row of the strategy table's computation.
 
-Usage: windows-on-screen.py --program PATH --screen WxH --scale S [--shots DIR]
+Usage: windows-on-screen.py WxH@SCALE --program PATH [--shots DIR], with one
+of the SCREENS.
 Exit status 77 when Xvfb, openbox or python3-xlib is missing.
 """
 
-import argparse
 import sys
 import time
 
 sys.dont_write_bytecode = True  # keep the source folder clean
 import x_session  # noqa: E402
-from x_session import CLIENT_SIZE, Failure, Session  # noqa: E402
-
-from x_session import X  # noqa: E402
+from x_session import CLIENT_SIZE, Failure, X  # noqa: E402
 
 WINDOW_PLACE = (90, 43)
 # In the client area: the slots end at row 331; the score board's columns of
@@ -166,44 +164,33 @@ def check_hint(session, scale):
     session.save(session.shot((0, 0, width, height)), "hint")
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__,
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--screen", required=True)
-    parser.add_argument("--scale", type=float, required=True)
-    parser.add_argument("--shots", help="folder for the screenshots")
-    args = parser.parse_args()
-    missing = x_session.missing_tools()
-    if missing:
-        print("skipped: missing " + ", ".join(missing))
-        return x_session.SKIP
-    session = None
-    try:
-        session = Session(args.shots, screen=args.screen)
-        session.env["QT_SCALE_FACTOR"] = str(args.scale)
-        session.start(args.program)
-        area = framed(session, session.window)
-        print(f"main window: {area}")
-        if not on_screen(session, area):
-            raise Failure(f"the main window at {area} is not whole on the screen")
-        place = tuple(round(n * args.scale) for n in WINDOW_PLACE)
-        fits = on_screen(session, place + area[2:])
-        if fits and area[:2] != place:
-            raise Failure(f"the main window at {area[:2]}, not at {place}, though it fits there")
-        check_dialogs(session)
-        check_hint(session, args.scale)
-    except Failure as failure:
-        print(f"FAILED: {failure}")
-        if session:
-            print("program output:\n" + session.log("rollamo.log"))
-        return 1
-    finally:
-        if session:
-            session.close()
-    print("passed")
-    return 0
+# The screens, as WxH@scale.
+SCREENS = ("1280x1024@2", "1920x1200@2", "800x600@1")
+
+
+def screen_and_scale(name):
+    size, scale = name.split("@")
+    return size, float(scale)
+
+
+def prepare(name, session):
+    session.screen, scale = screen_and_scale(name)
+    session.env["QT_SCALE_FACTOR"] = str(scale)
+
+
+def check(session):
+    scale = float(session.env["QT_SCALE_FACTOR"])
+    area = framed(session, session.window)
+    print(f"main window: {area}")
+    if not on_screen(session, area):
+        raise Failure(f"the main window at {area} is not whole on the screen")
+    place = tuple(round(n * scale) for n in WINDOW_PLACE)
+    fits = on_screen(session, place + area[2:])
+    if fits and area[:2] != place:
+        raise Failure(f"the main window at {area[:2]}, not at {place}, though it fits there")
+    check_dialogs(session)
+    check_hint(session, scale)
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(x_session.run_check({name: check for name in SCREENS}, __doc__, prepare=prepare))
