@@ -129,8 +129,8 @@ void BoardKeys::buttonEvent(const QEvent& event) {
     }
     case QEvent::KeyPress: {
         const auto& key = static_cast<const QKeyEvent&>(event);
-        const bool presses = key.key() == Qt::Key_Space || key.key() == Qt::Key_Return ||
-                             key.key() == Qt::Key_Enter;
+        const bool presses =
+            key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
         if (presses && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) shown = true;
         break;
     }

@@ -18,10 +18,10 @@ std::vector<QPoint> edgePlaces(QSize box, const HintBoxSurroundings& around) {
     std::vector<int> xs;
     std::vector<int> ys;
     auto addEdges = [&](const QRect& r) {
-        xs.insert(xs.end(), {r.left(), r.right() + 1, r.left() - box.width(),
-                             r.right() + 1 - box.width()});
-        ys.insert(ys.end(), {r.top(), r.bottom() + 1, r.top() - box.height(),
-                             r.bottom() + 1 - box.height()});
+        xs.insert(xs.end(),
+                  {r.left(), r.right() + 1, r.left() - box.width(), r.right() + 1 - box.width()});
+        ys.insert(ys.end(),
+                  {r.top(), r.bottom() + 1, r.top() - box.height(), r.bottom() + 1 - box.height()});
     };
     addEdges(around.screen);
     addEdges(around.game);

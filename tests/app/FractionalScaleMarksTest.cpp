@@ -45,9 +45,7 @@ class FractionalScaleMarksTest : public KeyTest {
         Hooks.DrawDiceTable();
     }
 
-    QImage shown() const {
-        return Client().grab().toImage().convertToFormat(QImage::Format_RGB32);
-    }
+    QImage shown() const { return Client().grab().toImage().convertToFormat(QImage::Format_RGB32); }
 
     // The device row or column through the middle of a board pixel.
     int device(int board) const { return qFloor((board + 0.5) * ratio); }

@@ -215,32 +215,41 @@ TEST_P(HiDpiPixelTest, FrameLinesAreAllEquallyWideOnTheDevice) {
     Game.DieState[2] = OnTable;
     const QImage image = paintedAt(GetParam().ratio);
     const qreal r = image.devicePixelRatio();
-    auto device = [r](int x, int y) { return QPoint(qFloor((x + 0.5) * r), qFloor((y + 0.5) * r)); };
+    auto device = [r](int x, int y) {
+        return QPoint(qFloor((x + 0.5) * r), qFloor((y + 0.5) * r));
+    };
     const QRgb lime = toQRgb(Lime);
     const QRgb black = toQRgb(Black);
     struct Frame {
         const char* name;
         PixelRect outer;
-        int acrossRow; // a row across the left and right edges, clear of texts
+        int acrossRow;  // a row across the left and right edges, clear of texts
         int downColumn; // a column down the top and bottom edges
     };
     std::vector<Frame> frames;
     for (int slot = 0; slot < SlotCount; ++slot)
         frames.push_back({"slot", SlotFrame(slot), 305, SlotFrame(slot).left + 27});
     const FrameEdges tp = TurnPointsFrameEdges;
-    frames.push_back({"turn points box", {tp.left.left, tp.top.top, tp.right.right, tp.bottom.bottom},
-                      tp.bottom.top - 2, tp.left.left + 4});
+    frames.push_back({"turn points box",
+                      {tp.left.left, tp.top.top, tp.right.right, tp.bottom.bottom},
+                      tp.bottom.top - 2,
+                      tp.left.left + 4});
     std::set<int> widths;
     for (const Frame& frame : frames) {
         SCOPED_TRACE(testing::Message() << frame.name << " from column " << frame.outer.left);
         const QPoint right(1, 0);
         const QPoint down(0, 1);
-        const QPoint leftEdge = firstFrom(image, device(frame.outer.left - 1, frame.acrossRow), right, black);
-        const QPoint rightEdge = firstFrom(image, device(frame.outer.right + 1, frame.acrossRow), -right, lime);
-        const QPoint topEdge = firstFrom(image, device(frame.downColumn, frame.outer.top - 1), down, lime);
-        const QPoint bottomEdge = firstFrom(image, device(frame.downColumn, frame.outer.bottom + 1), -down, black);
-        for (const int width : {runFrom(image, leftEdge, right, black), runFrom(image, rightEdge, -right, lime),
-                                runFrom(image, topEdge, down, lime), runFrom(image, bottomEdge, -down, black)}) {
+        const QPoint leftEdge =
+            firstFrom(image, device(frame.outer.left - 1, frame.acrossRow), right, black);
+        const QPoint rightEdge =
+            firstFrom(image, device(frame.outer.right + 1, frame.acrossRow), -right, lime);
+        const QPoint topEdge =
+            firstFrom(image, device(frame.downColumn, frame.outer.top - 1), down, lime);
+        const QPoint bottomEdge =
+            firstFrom(image, device(frame.downColumn, frame.outer.bottom + 1), -down, black);
+        for (const int width :
+             {runFrom(image, leftEdge, right, black), runFrom(image, rightEdge, -right, lime),
+              runFrom(image, topEdge, down, lime), runFrom(image, bottomEdge, -down, black)}) {
             EXPECT_NEAR(width, FrameLineWidth * r, 0.99);
             widths.insert(width);
         }

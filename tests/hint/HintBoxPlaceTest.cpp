@@ -69,6 +69,7 @@ TEST_P(HintBoxPlaceTest, WholeOnTheScreenAndClearOfWhatItMayNotCover) {
     }
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Screens, HintBoxPlaceTest,
     testing::Values(
@@ -89,6 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"1280x1024 at 2, four seats: into the slots", {1280, 1024}, 2, TallBox, 4, {0, 332},
              Case::Nowhere}),
     [](const auto& info) { return std::to_string(info.index); });
+// clang-format on
 
 TEST(PlaceWithinTest, KeepsThePlaceWhereTheFrameFitsAndMovesJustEnoughElsewhere) {
     const QRect area(0, 0, 640, 512);
