@@ -1,0 +1,228 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "LaneKernel.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <immintrin.h>
+#include <map>
+#include <utility>
+
+namespace {
+// The steps of one banked total, the same for every total: the value of each
+// choice is read from a place counted from that total. A throw group is worth
+// the best of its choices; maxima that several groups share are taken once.
+struct LevelProgram {
+    // Operands count the places first, then the failed turn, then the nodes. Every
+    // maximum is of two of them, so that the steps of every level are the same.
+    using Pair = std::pair<int, int>;
+    struct Term {
+        double probability = 0;
+        Pair best;
+    };
+    std::vector<LanePlace> places;
+    std::vector<Pair> nodes; // each the maximum of earlier operands
+    std::array<std::vector<Term>, DiceCount + 1> terms; // by dice thrown, in the groups' order
+
+    static const LevelProgram& Get();
+};
+
+using OperandSet = std::vector<int>; // sorted
+
+// Takes the pair of operands that most sets hold together as a node of its own,
+// until no pair is shared: the first of the most shared pairs, so the steps are
+// always the same.
+std::vector<std::pair<int, int>> shareMaxima(std::vector<OperandSet>& sets, int firstNode) {
+    std::vector<std::pair<int, int>> nodes;
+    for (;;) {
+        std::map<std::pair<int, int>, int> together;
+        for (const OperandSet& s : sets)
+            for (std::size_t i = 0; i < s.size(); ++i)
+                for (std::size_t j = i + 1; j < s.size(); ++j)
+                    ++together[{s[i], s[j]}];
+        std::pair<int, int> best{};
+        int most = 1;
+        for (const auto& [pair, count] : together)
+            if (count > most) {
+                most = count;
+                best = pair;
+            }
+        if (most < 2) return nodes;
+        const int node = firstNode + static_cast<int>(nodes.size());
+        nodes.push_back(best);
+        for (OperandSet& s : sets) {
+            if (!std::ranges::binary_search(s, best.first) ||
+                !std::ranges::binary_search(s, best.second))
+                continue;
+            std::erase(s, best.first);
+            std::erase(s, best.second);
+            s.insert(std::ranges::upper_bound(s, node), node);
+        }
+    }
+}
+
+const LevelProgram& LevelProgram::Get() {
+    static const LevelProgram program = [] {
+        LevelProgram p;
+        std::map<std::pair<int, int>, int> placeOf;
+        auto place = [&](int units, int dice) {
+            const auto [at, added] =
+                placeOf.try_emplace({units, dice}, static_cast<int>(placeOf.size()));
+            if (added) p.places.push_back({units, dice});
+            return at->second;
+        };
+        std::vector<OperandSet> sets;
+        std::vector<std::pair<int, double>> groups; // dice, probability
+        for (int n = 1; n <= DiceCount; ++n) {
+            for (const ThrowGroup& g : ThrowGroups(n)) {
+                OperandSet s;
+                for (const int u : g.endUnits)
+                    if (u > 0) s.push_back(place(u, 0));
+                for (const ContinueOption& c : g.continues)
+                    s.push_back(place(c.units, c.diceNext));
+                sets.push_back(std::move(s));
+                groups.emplace_back(n, g.probability);
+            }
+        }
+        // Ending with nothing that counts is always allowed, and fails.
+        const int failed = static_cast<int>(p.places.size());
+        for (OperandSet& s : sets) {
+            s.push_back(failed);
+            std::ranges::sort(s);
+        }
+        p.nodes = shareMaxima(sets, failed + 1);
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+            OperandSet& s = sets[i];
+            while (s.size() > 2) {
+                p.nodes.emplace_back(s[0], s[1]);
+                s.erase(s.begin(), s.begin() + 2);
+                s.push_back(failed + static_cast<int>(p.nodes.size()));
+            }
+            // A group with one choice only is the maximum of it with itself.
+            p.terms[groups[i].first].push_back({groups[i].second, {s.front(), s.back()}});
+        }
+        return p;
+    }();
+    return program;
+}
+} // namespace
+
+// The same steps for each vector width. Only the widths differ: additions and
+// products are the same per lane, the maximum is exact and there is no fused
+// multiply-add (this file is built without contraction).
+namespace baseline {
+struct V {
+    using T = __m128d;
+    static constexpr int Width = 2;
+    static T Load(const double* p) { return _mm_loadu_pd(p); }
+    static void Store(double* p, T v) { _mm_storeu_pd(p, v); }
+    static T Max(T a, T b) { return _mm_max_pd(a, b); }
+    static T Add(T a, T b) { return _mm_add_pd(a, b); }
+    static T Mul(T a, T b) { return _mm_mul_pd(a, b); }
+    static T Broadcast(double x) { return _mm_set1_pd(x); }
+    static T Zero() { return _mm_setzero_pd(); }
+};
+#include "LaneKernelBody.h"
+} // namespace baseline
+
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx2")
+#endif
+namespace avx2 {
+struct V {
+    using T = __m256d;
+    static constexpr int Width = 4;
+    static T Load(const double* p) { return _mm256_loadu_pd(p); }
+    static void Store(double* p, T v) { _mm256_storeu_pd(p, v); }
+    static T Max(T a, T b) { return _mm256_max_pd(a, b); }
+    static T Add(T a, T b) { return _mm256_add_pd(a, b); }
+    static T Mul(T a, T b) { return _mm256_mul_pd(a, b); }
+    static T Broadcast(double x) { return _mm256_set1_pd(x); }
+    static T Zero() { return _mm256_setzero_pd(); }
+};
+#include "LaneKernelBody.h"
+void solve(const LevelProgram& program, const LaneBlock& block, LaneScratch& scratch) {
+    solveLevels<V>(program, block, scratch);
+}
+} // namespace avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC pop_options
+#endif
+
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx512f"))), apply_to = function)
+#else
+#pragma GCC push_options
+#pragma GCC target("avx512f")
+// GCC 12 takes the undefined first value inside _mm512_max_pd for an uninitialised one.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+namespace avx512 {
+struct V {
+    using T = __m512d;
+    static constexpr int Width = 8;
+    static T Load(const double* p) { return _mm512_loadu_pd(p); }
+    static void Store(double* p, T v) { _mm512_storeu_pd(p, v); }
+    static T Max(T a, T b) { return _mm512_max_pd(a, b); }
+    static T Add(T a, T b) { return _mm512_add_pd(a, b); }
+    static T Mul(T a, T b) { return _mm512_mul_pd(a, b); }
+    static T Broadcast(double x) { return _mm512_set1_pd(x); }
+    static T Zero() { return _mm512_setzero_pd(); }
+};
+#include "LaneKernelBody.h"
+void solve(const LevelProgram& program, const LaneBlock& block, LaneScratch& scratch) {
+    solveLevels<V>(program, block, scratch);
+}
+} // namespace avx512
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
+#pragma GCC diagnostic pop
+#pragma GCC pop_options
+#endif
+
+bool CanRun(LaneInstructions set) {
+    switch (set) {
+    case LaneInstructions::Avx512:
+        return __builtin_cpu_supports("avx512f");
+    case LaneInstructions::Avx2:
+        return __builtin_cpu_supports("avx2");
+    case LaneInstructions::Best:
+    case LaneInstructions::Baseline:
+        return true;
+    }
+    return false;
+}
+
+const std::vector<LanePlace>& LanePlaces() {
+    return LevelProgram::Get().places;
+}
+
+void SolveLaneBlock(const LaneBlock& block, LaneScratch& scratch, LaneInstructions set) {
+    const LevelProgram& program = LevelProgram::Get();
+    scratch.nodes.resize(program.nodes.size() * BlockLanes);
+    scratch.out.resize(LaneStride * BlockLanes);
+    scratch.places.resize(program.places.size() + 1 + program.nodes.size());
+    if (set == LaneInstructions::Best)
+        set = CanRun(LaneInstructions::Avx512) ? LaneInstructions::Avx512
+              : CanRun(LaneInstructions::Avx2) ? LaneInstructions::Avx2
+                                               : LaneInstructions::Baseline;
+    switch (set) {
+    case LaneInstructions::Avx512:
+        avx512::solve(program, block, scratch);
+        return;
+    case LaneInstructions::Avx2:
+        avx2::solve(program, block, scratch);
+        return;
+    case LaneInstructions::Best:
+    case LaneInstructions::Baseline:
+        baseline::solveLevels<baseline::V>(program, block, scratch);
+        return;
+    }
+}
