@@ -107,21 +107,25 @@ const LevelProgram& LevelProgram::Get() {
 }
 } // namespace
 
+// One set's vector of doubles, from its intrinsics' prefix.
+#define LANE_VECTOR(Type, Lanes, Prefix)                                                          \
+    struct V {                                                                                     \
+        using T = Type;                                                                            \
+        static constexpr int Width = Lanes;                                                        \
+        static T Load(const double* p) { return Prefix##_loadu_pd(p); }                            \
+        static void Store(double* p, T v) { Prefix##_storeu_pd(p, v); }                            \
+        static T Max(T a, T b) { return Prefix##_max_pd(a, b); }                                   \
+        static T Add(T a, T b) { return Prefix##_add_pd(a, b); }                                   \
+        static T Mul(T a, T b) { return Prefix##_mul_pd(a, b); }                                   \
+        static T Broadcast(double x) { return Prefix##_set1_pd(x); }                               \
+        static T Zero() { return Prefix##_setzero_pd(); }                                          \
+    };
+
 // The same steps for each vector width. Only the widths differ: additions and
 // products are the same per lane, the maximum is exact and there is no fused
 // multiply-add (this file is built without contraction).
 namespace baseline {
-struct V {
-    using T = __m128d;
-    static constexpr int Width = 2;
-    static T Load(const double* p) { return _mm_loadu_pd(p); }
-    static void Store(double* p, T v) { _mm_storeu_pd(p, v); }
-    static T Max(T a, T b) { return _mm_max_pd(a, b); }
-    static T Add(T a, T b) { return _mm_add_pd(a, b); }
-    static T Mul(T a, T b) { return _mm_mul_pd(a, b); }
-    static T Broadcast(double x) { return _mm_set1_pd(x); }
-    static T Zero() { return _mm_setzero_pd(); }
-};
+LANE_VECTOR(__m128d, 2, _mm)
 #include "LaneKernelBody.h"
 } // namespace baseline
 
@@ -132,21 +136,8 @@ struct V {
 #pragma GCC target("avx2")
 #endif
 namespace avx2 {
-struct V {
-    using T = __m256d;
-    static constexpr int Width = 4;
-    static T Load(const double* p) { return _mm256_loadu_pd(p); }
-    static void Store(double* p, T v) { _mm256_storeu_pd(p, v); }
-    static T Max(T a, T b) { return _mm256_max_pd(a, b); }
-    static T Add(T a, T b) { return _mm256_add_pd(a, b); }
-    static T Mul(T a, T b) { return _mm256_mul_pd(a, b); }
-    static T Broadcast(double x) { return _mm256_set1_pd(x); }
-    static T Zero() { return _mm256_setzero_pd(); }
-};
+LANE_VECTOR(__m256d, 4, _mm256)
 #include "LaneKernelBody.h"
-void solve(const LevelProgram& program, const LaneBlock& block, LaneScratch& scratch) {
-    solveLevels<V>(program, block, scratch);
-}
 } // namespace avx2
 #if defined(__clang__)
 #pragma clang attribute pop
@@ -164,21 +155,8 @@ void solve(const LevelProgram& program, const LaneBlock& block, LaneScratch& scr
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
 namespace avx512 {
-struct V {
-    using T = __m512d;
-    static constexpr int Width = 8;
-    static T Load(const double* p) { return _mm512_loadu_pd(p); }
-    static void Store(double* p, T v) { _mm512_storeu_pd(p, v); }
-    static T Max(T a, T b) { return _mm512_max_pd(a, b); }
-    static T Add(T a, T b) { return _mm512_add_pd(a, b); }
-    static T Mul(T a, T b) { return _mm512_mul_pd(a, b); }
-    static T Broadcast(double x) { return _mm512_set1_pd(x); }
-    static T Zero() { return _mm512_setzero_pd(); }
-};
+LANE_VECTOR(__m512d, 8, _mm512)
 #include "LaneKernelBody.h"
-void solve(const LevelProgram& program, const LaneBlock& block, LaneScratch& scratch) {
-    solveLevels<V>(program, block, scratch);
-}
 } // namespace avx512
 #if defined(__clang__)
 #pragma clang attribute pop
@@ -222,7 +200,7 @@ void SolveLaneBlock(const LaneBlock& block, LaneScratch& scratch, LaneInstructio
         return;
     case LaneInstructions::Best:
     case LaneInstructions::Baseline:
-        baseline::solveLevels<baseline::V>(program, block, scratch);
+        baseline::solve(program, block, scratch);
         return;
     }
 }

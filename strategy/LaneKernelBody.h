@@ -74,3 +74,7 @@ template <class V> void solveLevels(const LevelProgram& program, const LaneBlock
         }
     }
 }
+
+void solve(const LevelProgram& program, const LaneBlock& block, LaneScratch& scratch) {
+    solveLevels<V>(program, block, scratch);
+}

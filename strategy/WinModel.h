@@ -13,6 +13,7 @@
 
 #include "GameState.h"
 #include "LaneKernel.h"
+#include "SolveProgress.h"
 #include "TurnEvaluator.h"
 #include "TurnValues.h"
 #include "WinTableData.h"
@@ -91,6 +92,11 @@ class LastTurnEnds {
 
 // The lastTurn table of a game to `goal` units.
 std::vector<double> SolveLastTurns(const WinTable::Data& d);
+
+// A solve's tables before its sweeps: seat 1's last turns and seat 0's chances
+// past the goal. Nothing when cancelled.
+std::unique_ptr<WinTable::Data> StartSolve(int goal, int stepwisePastGoal,
+                                           SolveProgress& progress);
 
 // The solve of a game to `goal` units; ComputeWinTable solves it to 10000 points.
 // The table is the same for any `set` the processor can run.

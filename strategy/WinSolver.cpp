@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "EndAtOnce.h"
 #include "LaneKernel.h"
+#include "SolveProgress.h"
 #include "WinModel.h"
 #include "WorkerPool.h"
 
@@ -21,38 +22,17 @@
 // not depend on their number.
 
 namespace {
-constexpr double Tolerance = 1e-9;
-constexpr int MostSweeps = 10000;
-constexpr double StartingChance = 0.5;
-// Shares of the progress bar before the sweeps.
-constexpr double LastTurnsShare = 0.03;
-constexpr double PastGoalShare = 0.02;
+// A first guess close to the solution saves a sweep: the seat that needs fewer
+// points is the likelier to win.
+double startingChance(int goal, int own, int other) {
+    const double needs = goal - own, otherNeeds = goal - other;
+    return otherNeeds * otherNeeds / (needs * needs + otherNeeds * otherNeeds);
+}
 
 // A block's lanes: scores of the other seat, each with every count of misses.
 constexpr int ScoresPerBlock = BlockLanes / MissesBeforePenalty;
 static_assert(BlockLanes % MissesBeforePenalty == 0);
 constexpr int RowsTogether = MinimumTurnUnits;
-
-class Progress {
-  public:
-    explicit Progress(const SolveOptions& o) : options(o) {}
-    bool Cancelled() const { return options.cancel && options.cancel->load(); }
-    void Report(double fraction) {
-        shown = std::max(shown, std::min(fraction, 1.0));
-        if (options.progress) options.progress(shown);
-    }
-
-  private:
-    const SolveOptions& options;
-    double shown = 0;
-};
-
-// How many sweeps the solve will take, judged from how fast the changes shrink.
-double expectedSweeps(int done, double change, double previous) {
-    if (done < 2 || previous <= 0 || change <= 0 || change >= previous) return done + 10;
-    const double rate = change / previous;
-    return done + std::max(0.0, std::log(Tolerance / change) / std::log(rate));
-}
 
 // Seat 0 past the goal, for every score of seat 1 (the lanes past the last score
 // take the last one's): what ending there and throwing on from there are worth.
@@ -126,9 +106,16 @@ class LaneSolve {
         : d(d), set(set), blocks((d.goal + ScoresPerBlock - 1) / ScoresPerBlock),
           rowLanes(static_cast<std::size_t>(blocks) * BlockLanes),
           pastGoal(d, blocks * ScoresPerBlock) {
-        for (auto& v : values)
-            v.assign(static_cast<std::size_t>(d.goal) * MissesBeforePenalty * rowLanes,
-                     StartingChance);
+        for (int seat = 0; seat < 2; ++seat) {
+            values[seat].resize(static_cast<std::size_t>(d.goal) * MissesBeforePenalty * rowLanes);
+            for (int s0 = 0; s0 < d.goal; ++s0)
+                for (int m0 = 1; m0 <= MissesBeforePenalty; ++m0)
+                    for (int lane = 0; lane < static_cast<int>(rowLanes); ++lane) {
+                        const int s1 = secondScore(lane / BlockLanes, lane % BlockLanes);
+                        row(seat, s0, m0)[lane] = seat == 0 ? startingChance(d.goal, s0, s1)
+                                                            : startingChance(d.goal, s1, s0);
+                    }
+        }
         for (int n = 1; n <= DiceCount; ++n)
             scoring[n] = ChanceToScoreEndingAtOnce(n);
     }
@@ -177,13 +164,15 @@ class LaneSolve {
     static int secondScore(int block, int lane) {
         return block * ScoresPerBlock + lane % ScoresPerBlock;
     }
+    std::size_t rowStart(int first, int firstMisses) const {
+        return (static_cast<std::size_t>(first) * MissesBeforePenalty + (firstMisses - 1)) *
+               rowLanes;
+    }
     double* row(int seat, int first, int firstMisses) {
-        return values[seat].data() +
-               (static_cast<std::size_t>(first) * MissesBeforePenalty + (firstMisses - 1)) *
-                   rowLanes;
+        return values[seat].data() + rowStart(first, firstMisses);
     }
     const double* row(int seat, int first, int firstMisses) const {
-        return const_cast<LaneSolve*>(this)->row(seat, first, firstMisses);
+        return values[seat].data() + rowStart(first, firstMisses);
     }
     int turnEnd(int own) const {
         return std::max(d.goal - own, MinimumTurnUnits) + d.stepwisePastGoal;
@@ -294,20 +283,26 @@ class LaneSolve {
 };
 } // namespace
 
-std::unique_ptr<WinTable> SolveWinGame(int goal, const SolveOptions& options,
-                                       int stepwisePastGoal, LaneInstructions set) {
-    Progress progress(options);
+std::unique_ptr<WinTable::Data> StartSolve(int goal, int stepwisePastGoal,
+                                           SolveProgress& progress) {
     auto d = std::make_unique<WinTable::Data>();
     d->goal = goal;
     d->stepwisePastGoal = stepwisePastGoal;
     d->lastTurn = SolveLastTurns(*d);
     progress.Report(LastTurnsShare);
     if (progress.Cancelled()) return nullptr;
-
-    WorkerPool pool(std::max(options.threads, 1U));
     d->PastGoal(0);
     progress.Report(LastTurnsShare + PastGoalShare);
     if (progress.Cancelled()) return nullptr;
+    return d;
+}
+
+std::unique_ptr<WinTable> SolveWinGame(int goal, const SolveOptions& options,
+                                       int stepwisePastGoal, LaneInstructions set) {
+    SolveProgress progress(options);
+    std::unique_ptr<WinTable::Data> d = StartSolve(goal, stepwisePastGoal, progress);
+    if (!d) return nullptr;
+    WorkerPool pool(std::max(options.threads, 1U));
 
     LaneSolve solve(*d, set);
     const int blocks = solve.Blocks();
@@ -316,7 +311,7 @@ std::unique_ptr<WinTable> SolveWinGame(int goal, const SolveOptions& options,
     double sweepsDone = 0; // the sweeps' part of the bar
     int sweeps = 0;
     double change = std::numeric_limits<double>::infinity();
-    while (change >= Tolerance && sweeps < MostSweeps) {
+    while (change >= SolveTolerance && sweeps < MostSweeps) {
         change = 0;
         int stepsDone = 0;
         for (int top = goal - 1; top >= 0; top -= RowsTogether) {
@@ -337,7 +332,7 @@ std::unique_ptr<WinTable> SolveWinGame(int goal, const SolveOptions& options,
                 // Each step takes its share of what is left by the steps still expected,
                 // so that a better guess of the sweeps never makes the bar jump.
                 const double sweepsExpected =
-                    expectedSweeps(sweeps, d->report.lastChange, previous);
+                    ExpectedSweeps(sweeps, d->report.lastChange, previous);
                 const double done = sweeps + static_cast<double>(stepsDone) / stepsPerSweep;
                 const double stepsLeft = std::max((sweepsExpected - done) * stepsPerSweep, 1.0);
                 sweepsDone += (1 - sweepsDone) / stepsLeft;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ReferenceWinSolver.h"
 
+#include "SolveProgress.h"
 #include "WinModel.h"
 #include "WorkerPool.h"
 
@@ -28,54 +29,21 @@ double turnStartValue(const WinTable::Data& d, const FirstSeatPastGoal* pastGoal
     return scratch.BeforeThrow(ends, DiceCount, 0);
 }
 
-constexpr double Tolerance = 1e-9;
-constexpr int MostSweeps = 10000;
 constexpr double StartingChance = 0.5;
-// Shares of the progress bar before the sweeps.
-constexpr double LastTurnsShare = 0.03;
-constexpr double PastGoalShare = 0.02;
 
 struct Block {
     int first = 0;
     int second = 0;
 };
 
-class Progress {
-  public:
-    explicit Progress(const SolveOptions& o) : options(o) {}
-    bool Cancelled() const { return options.cancel && options.cancel->load(); }
-    void Report(double fraction) {
-        shown = std::max(shown, std::min(fraction, 1.0));
-        if (options.progress) options.progress(shown);
-    }
-
-  private:
-    const SolveOptions& options;
-    double shown = 0;
-};
-
-// How many sweeps the solve will take, judged from how fast the changes shrink.
-double expectedSweeps(int done, double change, double previous) {
-    if (done < 2 || previous <= 0 || change <= 0 || change >= previous) return done + 10;
-    const double rate = change / previous;
-    return done + std::max(0.0, std::log(Tolerance / change) / std::log(rate));
-}
 } // namespace
 
 std::unique_ptr<WinTable> ReferenceSolveWinGame(int goal, const SolveOptions& options,
                                                 int stepwisePastGoal) {
-    Progress progress(options);
-    auto d = std::make_unique<WinTable::Data>();
-    d->goal = goal;
-    d->stepwisePastGoal = stepwisePastGoal;
-    d->lastTurn = SolveLastTurns(*d);
-    progress.Report(LastTurnsShare);
-    if (progress.Cancelled()) return nullptr;
-
+    SolveProgress progress(options);
+    std::unique_ptr<WinTable::Data> d = StartSolve(goal, stepwisePastGoal, progress);
+    if (!d) return nullptr;
     WorkerPool pool(std::max(options.threads, 1U));
-    d->PastGoal(0);
-    progress.Report(LastTurnsShare + PastGoalShare);
-    if (progress.Cancelled()) return nullptr;
 
     for (auto& values : d->turnStart)
         values.assign(d->StateCount(), StartingChance);
@@ -88,7 +56,7 @@ std::unique_ptr<WinTable> ReferenceSolveWinGame(int goal, const SolveOptions& op
     double previous = 0;
     int sweeps = 0;
     double change = std::numeric_limits<double>::infinity();
-    while (change >= Tolerance && sweeps < MostSweeps) {
+    while (change >= SolveTolerance && sweeps < MostSweeps) {
         change = 0;
         std::size_t sumsDone = 0;
         for (int sum = 2 * goal - 2; sum >= 0; --sum) {
@@ -119,7 +87,7 @@ std::unique_ptr<WinTable> ReferenceSolveWinGame(int goal, const SolveOptions& op
             for (const double c : blockChange)
                 change = std::max(change, c);
             sumsDone += 1;
-            const double sweepsExpected = expectedSweeps(sweeps, d->report.lastChange, previous);
+            const double sweepsExpected = ExpectedSweeps(sweeps, d->report.lastChange, previous);
             const double done = sweeps + static_cast<double>(sumsDone) / bySum.size();
             progress.Report(LastTurnsShare + PastGoalShare +
                             (1 - LastTurnsShare - PastGoalShare) * done /
