@@ -12,26 +12,36 @@ namespace {
 // The steps of one banked total, the same for every total: the value of each
 // choice is read from a place counted from that total. A throw group is worth
 // the best of its choices; maxima that several groups share are taken once.
+//
+// Before a throw of fewer than five dice one may always end instead with what
+// lies aside, and failing is always allowed: so those places hold the best of
+// the three, ends hold the better of ending and failing, and a group needs an
+// end only where no such throw has its total, and failing only where it has
+// neither.
 struct LevelProgram {
-    // Operands count the places first, then the failed turn, then the nodes. Every
-    // maximum is of two of them, so that the steps of every level are the same.
-    using Pair = std::pair<int, int>;
+    struct Range {
+        int begin = 0, end = 0; // in operands
+    };
     struct Term {
         double probability = 0;
-        Pair best;
+        Range options;
     };
+    // Operands count the places first, then the failed turn, then the nodes.
     std::vector<LanePlace> places;
-    std::vector<Pair> nodes; // each the maximum of earlier operands
-    std::array<std::vector<Term>, DiceCount + 1> terms; // by dice thrown, in the groups' order
+    std::vector<std::pair<int, int>> nodes; // each the maximum of two earlier operands
+    // By dice thrown; the fewer options first, so that the steps' lengths change seldom.
+    std::array<std::vector<Term>, DiceCount + 1> terms;
+    std::vector<int> operands;
 
     static const LevelProgram& Get();
 };
 
 using OperandSet = std::vector<int>; // sorted
+constexpr int SharedEnough = 3;
 
 // Takes the pair of operands that most sets hold together as a node of its own,
-// until no pair is shared: the first of the most shared pairs, so the steps are
-// always the same.
+// while at least three sets share it (a node read back twice costs as much as it
+// saves): the first of the most shared pairs, so the steps are always the same.
 std::vector<std::pair<int, int>> shareMaxima(std::vector<OperandSet>& sets, int firstNode) {
     std::vector<std::pair<int, int>> nodes;
     for (;;) {
@@ -41,13 +51,13 @@ std::vector<std::pair<int, int>> shareMaxima(std::vector<OperandSet>& sets, int 
                 for (std::size_t j = i + 1; j < s.size(); ++j)
                     ++together[{s[i], s[j]}];
         std::pair<int, int> best{};
-        int most = 1;
+        int most = 0;
         for (const auto& [pair, count] : together)
             if (count > most) {
                 most = count;
                 best = pair;
             }
-        if (most < 2) return nodes;
+        if (most < SharedEnough) return nodes;
         const int node = firstNode + static_cast<int>(nodes.size());
         nodes.push_back(best);
         for (OperandSet& s : sets) {
@@ -72,34 +82,40 @@ const LevelProgram& LevelProgram::Get() {
             return at->second;
         };
         std::vector<OperandSet> sets;
+        std::vector<bool> needsFailing;
         std::vector<std::pair<int, double>> groups; // dice, probability
         for (int n = 1; n <= DiceCount; ++n) {
             for (const ThrowGroup& g : ThrowGroups(n)) {
                 OperandSet s;
-                for (const int u : g.endUnits)
-                    if (u > 0) s.push_back(place(u, 0));
-                for (const ContinueOption& c : g.continues)
+                std::vector<int> endsToo;
+                for (const ContinueOption& c : g.continues) {
                     s.push_back(place(c.units, c.diceNext));
+                    if (c.diceNext < DiceCount) endsToo.push_back(c.units);
+                }
+                for (const int u : g.endUnits)
+                    if (u > 0 && std::ranges::find(endsToo, u) == endsToo.end())
+                        s.push_back(place(u, 0));
+                needsFailing.push_back(std::ranges::all_of(
+                    s, [&](int o) { return p.places[o].dice == DiceCount; }));
                 sets.push_back(std::move(s));
                 groups.emplace_back(n, g.probability);
             }
         }
-        // Ending with nothing that counts is always allowed, and fails.
         const int failed = static_cast<int>(p.places.size());
-        for (OperandSet& s : sets) {
-            s.push_back(failed);
-            std::ranges::sort(s);
+        for (std::size_t i = 0; i < sets.size(); ++i) {
+            if (needsFailing[i]) sets[i].push_back(failed);
+            std::ranges::sort(sets[i]);
         }
         p.nodes = shareMaxima(sets, failed + 1);
-        for (std::size_t i = 0; i < sets.size(); ++i) {
-            OperandSet& s = sets[i];
-            while (s.size() > 2) {
-                p.nodes.emplace_back(s[0], s[1]);
-                s.erase(s.begin(), s.begin() + 2);
-                s.push_back(failed + static_cast<int>(p.nodes.size()));
-            }
-            // A group with one choice only is the maximum of it with itself.
-            p.terms[groups[i].first].push_back({groups[i].second, {s.front(), s.back()}});
+        std::vector<std::size_t> order(sets.size());
+        for (std::size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::ranges::stable_sort(order, {}, [&](std::size_t i) { return sets[i].size(); });
+        for (const std::size_t i : order) {
+            const int begin = static_cast<int>(p.operands.size());
+            p.operands.insert(p.operands.end(), sets[i].begin(), sets[i].end());
+            p.terms[groups[i].first].push_back(
+                {groups[i].second, {begin, static_cast<int>(p.operands.size())}});
         }
         return p;
     }();

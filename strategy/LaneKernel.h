@@ -26,10 +26,12 @@ enum class LaneInstructions {
 // Whether this processor can run `set`.
 bool CanRun(LaneInstructions set);
 
-// The positions of one block, [(banked * LaneStride + dice) * BlockLanes + lane], dice 0
-// holding the value of ending with that total and something aside. The caller fills
-// every ending, and every position a lane's turn does not work out itself: from its
-// `end` on, and rows past `lastRow[dice]`, which must all be worth what that row is.
+// The positions of one block, [(banked * LaneStride + dice) * BlockLanes + lane]: dice 0
+// holds the better of failing and ending with that total and something aside, dice 1
+// to 4 the best of that and throwing them, dice 5 the value of throwing five. The
+// caller fills every ending, and every position a lane's turn does not work out
+// itself: from its `end` on, and rows past `lastRow[dice]`, which must all be worth
+// what that row is.
 struct LaneBlock {
     double* rows = nullptr;
     const double* failed = nullptr; // [lane], the turn ends without points
@@ -40,7 +42,7 @@ struct LaneBlock {
 // A place a choice leads to, counted from the total banked before the throw.
 struct LanePlace {
     int units = 0;
-    int dice = 0; // 0: ending the turn with that total and something aside
+    int dice = 0; // as in LaneBlock's rows
 };
 // Every place some choice leads to.
 const std::vector<LanePlace>& LanePlaces();
@@ -53,5 +55,6 @@ struct LaneScratch {
 };
 
 // Works out rows[(0 * LaneStride + DiceCount) * BlockLanes + lane], the value of each
-// lane's turn start, and every position below each lane's end.
+// lane's turn start, and every position below each lane's end. The ending rows below
+// the largest end must be filled.
 void SolveLaneBlock(const LaneBlock& block, LaneScratch& scratch, LaneInstructions set);

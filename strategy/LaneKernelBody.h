@@ -16,6 +16,7 @@ template <class V> void solveLevels(const LevelProgram& program, const LaneBlock
     const int placeCount = static_cast<int>(program.places.size());
     const int nodeCount = static_cast<int>(program.nodes.size());
     const double** ptr = scratch.places.data();
+    const int* operands = program.operands.data();
     for (int k = 0; k < nodeCount; ++k)
         ptr[placeCount + 1 + k] = scratch.nodes.data() + static_cast<std::size_t>(k) * SliceLanes;
 
@@ -35,14 +36,11 @@ template <class V> void solveLevels(const LevelProgram& program, const LaneBlock
                          (static_cast<std::size_t>(row) * LaneStride + p.dice) * BlockLanes + lane;
             }
             typename V::T best[Vectors];
-            auto maxOf = [&](LevelProgram::Pair pair) {
-                const double* a = ptr[pair.first];
-                const double* b = ptr[pair.second];
+            for (int k = 0; k < nodeCount; ++k) {
+                const double* a = ptr[program.nodes[k].first];
+                const double* b = ptr[program.nodes[k].second];
                 for (int v = 0; v < Vectors; ++v)
                     best[v] = V::Max(V::Load(a + v * V::Width), V::Load(b + v * V::Width));
-            };
-            for (int k = 0; k < nodeCount; ++k) {
-                maxOf(program.nodes[k]);
                 double* node = scratch.nodes.data() + static_cast<std::size_t>(k) * SliceLanes;
                 for (int v = 0; v < Vectors; ++v)
                     V::Store(node + v * V::Width, best[v]);
@@ -53,10 +51,23 @@ template <class V> void solveLevels(const LevelProgram& program, const LaneBlock
                 for (int v = 0; v < Vectors; ++v)
                     value[v] = V::Zero();
                 for (const LevelProgram::Term& t : program.terms[dice]) {
-                    maxOf(t.best);
+                    const double* first = ptr[operands[t.options.begin]];
+                    for (int v = 0; v < Vectors; ++v)
+                        best[v] = V::Load(first + v * V::Width);
+                    for (int o = t.options.begin + 1; o < t.options.end; ++o) {
+                        const double* next = ptr[operands[o]];
+                        for (int v = 0; v < Vectors; ++v)
+                            best[v] = V::Max(best[v], V::Load(next + v * V::Width));
+                    }
                     const typename V::T p = V::Broadcast(t.probability);
                     for (int v = 0; v < Vectors; ++v)
                         value[v] = V::Add(value[v], V::Mul(p, best[v]));
+                }
+                // Fewer than five dice: or end now, with what lies aside.
+                if (dice < DiceCount) {
+                    const double* ending = row + lane;
+                    for (int v = 0; v < Vectors; ++v)
+                        value[v] = V::Max(value[v], V::Load(ending + v * V::Width));
                 }
                 double* to = row + dice * BlockLanes + lane;
                 if (banked < firstEnd) {

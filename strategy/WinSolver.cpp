@@ -200,29 +200,37 @@ class LaneSolve {
             std::max(end, d.HighestWindow() + 1 + secondScore(block, ScoresPerBlock - 1) - first);
         for (int n = 1; n <= DiceCount; ++n)
             lanes.lastRow[n] = std::max(end, steady.SteadyFrom(n) - first);
+        // Ending now is part of what fewer than five dice are worth.
+        for (int n = 1; n < DiceCount; ++n)
+            lanes.lastRow[n] = std::max(lanes.lastRow[n], lanes.lastRow[0]);
         reserve(s, lanes);
 
         const std::size_t blockScores = static_cast<std::size_t>(block) * ScoresPerBlock;
-        for (const auto& [from, to] : rowsRead(0, end, 0, lanes.lastRow[0])) {
-            for (int total = from; total <= to; ++total) {
-                const int reached = first + total;
-                double* ending = &at(s, total, 0, 0);
-                if (total < MinimumTurnUnits) {
-                    for (int lane = 0; lane < BlockLanes; ++lane)
-                        ending[lane] = s.failed[lane];
-                } else if (reached < d.goal) {
-                    const double* next = row(1, reached, MissesBeforePenalty) +
-                                         static_cast<std::size_t>(block) * BlockLanes;
-                    for (int lane = 0; lane < BlockLanes; ++lane)
-                        ending[lane] = 1 - next[lane];
-                } else {
-                    const double* won = pastGoal.Ending(reached) + blockScores;
-                    for (int m = 0; m < MissesBeforePenalty; ++m)
-                        for (int k = 0; k < ScoresPerBlock; ++k)
-                            ending[m * ScoresPerBlock + k] = won[k];
-                }
+        auto ending = [&](int total, double* to) {
+            const int reached = first + total;
+            if (total < MinimumTurnUnits) {
+                for (int lane = 0; lane < BlockLanes; ++lane)
+                    to[lane] = s.failed[lane];
+            } else if (reached < d.goal) {
+                const double* next = row(1, reached, MissesBeforePenalty) +
+                                     static_cast<std::size_t>(block) * BlockLanes;
+                for (int lane = 0; lane < BlockLanes; ++lane)
+                    to[lane] = std::max(s.failed[lane], 1 - next[lane]);
+            } else {
+                const double* won = pastGoal.Ending(reached) + blockScores;
+                for (int m = 0; m < MissesBeforePenalty; ++m)
+                    for (int k = 0; k < ScoresPerBlock; ++k) {
+                        const int lane = m * ScoresPerBlock + k;
+                        to[lane] = std::max(s.failed[lane], won[k]);
+                    }
             }
-        }
+        };
+        for (int total = 0; total < end; ++total)
+            ending(total, &at(s, total, 0, 0));
+        for (const auto& [from, to] : rowsRead(0, end, end, lanes.lastRow[0]))
+            for (int total = from; total <= to; ++total)
+                ending(total, &at(s, total, 0, 0));
+        std::array<double, BlockLanes> endingToo{};
         for (int n = 1; n <= DiceCount; ++n) {
             const double failing = 1 - scoring[n];
             for (const auto& [from, to] : rowsRead(n, end, end, lanes.lastRow[n])) {
@@ -234,6 +242,10 @@ class LaneSolve {
                             const int lane = m * ScoresPerBlock + k;
                             throwing[lane] = won[k] + failing * s.failed[lane];
                         }
+                    if (n == DiceCount) continue;
+                    ending(banked, endingToo.data());
+                    for (int lane = 0; lane < BlockLanes; ++lane)
+                        throwing[lane] = std::max(throwing[lane], endingToo[lane]);
                 }
             }
         }
@@ -259,16 +271,22 @@ class LaneSolve {
         for (int total = 0; total <= last; ++total) {
             for (int lane = 0; lane < BlockLanes; ++lane) {
                 const int reached = secondScore(block, lane) + total;
-                at(s, total, 0, lane) = total < MinimumTurnUnits ? s.failed[lane]
-                                        : reached < d.goal
-                                            ? 1 - firstSeat[laneOf(reached, MissesBeforePenalty)]
-                                            : 1;
+                const double ended = total < MinimumTurnUnits ? s.failed[lane]
+                                     : reached < d.goal
+                                         ? 1 - firstSeat[laneOf(reached, MissesBeforePenalty)]
+                                         : 1;
+                at(s, total, 0, lane) = std::max(s.failed[lane], ended);
             }
         }
-        for (int n = 1; n <= DiceCount; ++n)
-            for (int lane = 0; lane < BlockLanes; ++lane)
-                for (int banked = lanes.end[lane]; banked <= last; ++banked)
-                    at(s, banked, n, lane) = scoring[n] + (1 - scoring[n]) * s.failed[lane];
+        for (int n = 1; n <= DiceCount; ++n) {
+            for (int lane = 0; lane < BlockLanes; ++lane) {
+                for (int banked = lanes.end[lane]; banked <= last; ++banked) {
+                    const double thrown = scoring[n] + (1 - scoring[n]) * s.failed[lane];
+                    at(s, banked, n, lane) =
+                        n < DiceCount ? std::max(thrown, at(s, banked, 0, lane)) : thrown;
+                }
+            }
+        }
         lanes.rows = s.rows.data();
         lanes.failed = s.failed.data();
     }
