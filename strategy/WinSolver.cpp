@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
 // Value iteration over the starts of turns (Gauss-Seidel). A row is seat 0's
@@ -71,13 +72,16 @@ class PastGoalLanes {
     std::array<std::vector<double>, DiceCount + 1> throwing;
 };
 
-// The rows of `dice` from `from` on that a turn worked out below `end` reads, with
-// rows past `last` read at `last`: ascending ranges, both ends included.
-std::vector<std::pair<int, int>> rowsRead(int dice, int end, int from, int last) {
+// The rows from `end` on that a turn worked out below `end` reads, of every
+// place whose dice are in `dice`, with rows past `lastRow` read at `lastRow`:
+// ascending ranges, both ends included.
+std::vector<std::pair<int, int>> rowsRead(std::initializer_list<int> dice, int end,
+                                          const std::array<int, LaneStride>& lastRow) {
     std::vector<std::pair<int, int>> ranges;
     for (const LanePlace& p : LanePlaces()) {
-        if (p.dice != dice) continue;
-        const int low = std::min(std::max(p.units, from), last);
+        if (std::ranges::find(dice, p.dice) == dice.end()) continue;
+        const int last = lastRow[p.dice];
+        const int low = std::min(std::max(p.units, end), last);
         const int high = std::min(p.units + end - 1, last);
         if (low <= high) ranges.emplace_back(low, high);
     }
@@ -227,13 +231,13 @@ class LaneSolve {
         };
         for (int total = 0; total < end; ++total)
             ending(total, &at(s, total, 0, 0));
-        for (const auto& [from, to] : rowsRead(0, end, end, lanes.lastRow[0]))
+        // Also where fewer than five dice are thrown beyond the end, as they may end too.
+        for (const auto& [from, to] : rowsRead({0, 1, 2, 3, 4}, end, lanes.lastRow))
             for (int total = from; total <= to; ++total)
                 ending(total, &at(s, total, 0, 0));
-        std::array<double, BlockLanes> endingToo{};
         for (int n = 1; n <= DiceCount; ++n) {
             const double failing = 1 - scoring[n];
-            for (const auto& [from, to] : rowsRead(n, end, end, lanes.lastRow[n])) {
+            for (const auto& [from, to] : rowsRead({n}, end, lanes.lastRow)) {
                 for (int banked = from; banked <= to; ++banked) {
                     const double* won = pastGoal.Throwing(n, first + banked) + blockScores;
                     double* throwing = &at(s, banked, n, 0);
@@ -243,9 +247,9 @@ class LaneSolve {
                             throwing[lane] = won[k] + failing * s.failed[lane];
                         }
                     if (n == DiceCount) continue;
-                    ending(banked, endingToo.data());
+                    const double* ended = &at(s, banked, 0, 0);
                     for (int lane = 0; lane < BlockLanes; ++lane)
-                        throwing[lane] = std::max(throwing[lane], endingToo[lane]);
+                        throwing[lane] = std::max(throwing[lane], ended[lane]);
                 }
             }
         }
