@@ -184,9 +184,12 @@ class LaneSolve {
     static double& at(BlockScratch& s, int banked, int dice, int lane) {
         return s.rows[(static_cast<std::size_t>(banked) * LaneStride + dice) * BlockLanes + lane];
     }
+    // Only ever grows: the blocks of seat 1 need fewer rows, and clearing the rest
+    // again for the next block of seat 0 would cost more than its turn.
     static void reserve(BlockScratch& s, const LaneBlock& lanes) {
         const int last = *std::ranges::max_element(lanes.lastRow);
-        s.rows.resize(static_cast<std::size_t>(last + 1) * LaneStride * BlockLanes);
+        const std::size_t size = static_cast<std::size_t>(last + 1) * LaneStride * BlockLanes;
+        if (s.rows.size() < size) s.rows.resize(size);
     }
 
     // Seat 0 on turn: every lane has the same turn, only seat 1 differs.
