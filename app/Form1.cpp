@@ -15,6 +15,7 @@
 #include "EngineHooks.h"
 #include "GameCommands.h"
 #include "GameState.h"
+#include "HeldCloseRequest.h"
 #include "HelpWindow.h"
 #include "InfoDialog.h"
 #include "MessageBoxes.h"
@@ -22,6 +23,7 @@
 #include "NewGameDialog.h"
 #include "PauseEvents.h"
 #include "Random.h"
+#include "ReturnPresses.h"
 #include "SettingsFile.h"
 #include "Statistics.h"
 #include "StatistikDialog.h"
@@ -110,6 +112,7 @@ TForm1::TForm1() {
     NewGameDialog = new TNewGameDialog(this);
     StatistikDialog = new TStatistikDialog(this);
     InfoDialog = new TInfoDialog(this);
+    new HeldCloseRequest(*this, [this] { return askingToClose; });
 }
 
 // The hooks reach into this window; nothing may call them once it is gone.
@@ -128,6 +131,9 @@ void TForm1::createButtons() {
     nextPlayer->setObjectName("Button2");
     nextPlayer->setGeometry(Button2Area);
     connect(nextPlayer, &QPushButton::clicked, this, [this] { runCommand(&TForm1::Button2Click); });
+
+    ReturnPresses(*throwDice);
+    ReturnPresses(*nextPlayer);
 
     setTabOrder(throwDice, nextPlayer);
 }
@@ -215,7 +221,10 @@ void TForm1::FormDblClick() {
 bool TForm1::FormCloseQuery() {
     WriteSetting("Game", "Delay", std::to_string(Game.Delay));
     if (Game.GameRunning == 0) return true;
-    if (!AskYesNo(this, CancelGameQuestion)) return false;
+    askingToClose = true;
+    const bool cancel = AskYesNo(this, CancelGameQuestion);
+    askingToClose = false;
+    if (!cancel) return false;
     // Dropped now: a computer seat pausing in its turn ends the turn there.
     Game.GameRunning = 0;
     help->close();

@@ -4,7 +4,11 @@
 
 #include "HelpWindow.h"
 
+#include "HelpAccessible.h"
+
+#include <QKeySequence>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -27,6 +31,10 @@ HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner) {
     text.setPixelSize(TextPixels);
     setFont(text);
     document()->setDocumentMargin(PageMargin);
+    // The desktop's Close keys (Ctrl+W) and Escape, as in other viewers.
+    connect(new QShortcut(QKeySequence::Close, this), &QShortcut::activated, this, &QWidget::close);
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+    InstallHelpAccessibility(*this);
 }
 
 // First to the right of the game, as far as the screen allows; later where the
@@ -49,4 +57,6 @@ void HelpWindow::ShowContents() {
     show();
     raise();
     activateWindow();
+    // The page takes the keys, and a screen reader reads from there.
+    setFocus();
 }

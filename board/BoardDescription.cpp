@@ -8,19 +8,24 @@
 #include "GameState.h"
 
 namespace {
-std::string showing(int die) {
-    return "die showing " + std::to_string(Game.DieFace[die]);
-}
-
 // Counted from 1, as on the keys.
 std::string number(int index) {
     return std::to_string(index + 1);
 }
+
+std::string showing(int die) {
+    return DieName(die, Game.DieFace[die]);
+}
 } // namespace
+
+std::string DieName(int die, int face) {
+    return "die " + number(die) + " showing " + std::to_string(face);
+}
 
 std::string DieDescription(int die) {
     const bool thrown = IsFace(Game.DieFace[die]) && Game.DieState[die] != NotThrown;
-    if (!thrown || (Game.DieState[die] == OnTable && Game.MustThrow == 1)) return "die, not thrown";
+    if (!thrown || (Game.DieState[die] == OnTable && Game.MustThrow == 1))
+        return "die " + number(die) + ", not thrown";
     switch (Game.DieState[die]) {
     case PutAside:
         return showing(die) + ", put aside";
@@ -45,5 +50,5 @@ std::string SeatDescription(int seat) {
     if (Game.PlayerKind[seat] == NoPlayer) return "seat " + number(seat) + ", empty";
     return Game.PlayerNames[seat] + ", score " + std::to_string(Game.Scores[seat]) +
            ", failed turns left " + std::to_string(Game.MissesLeft[seat]) +
-           (seat == Game.CurrentPlayer ? ", on turn" : "");
+           (seat == Game.CurrentPlayer && Game.GameRunning == 1 ? ", on turn" : "");
 }

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HintAdvice.h"
 
+#include "BoardDescription.h"
 #include "Strategy.h"
 
 #include <algorithm>
@@ -49,17 +50,31 @@ MoveValue bestWithDiceAsTheyLie(const GameState& game, const WinTable* table, bo
     return best.value_or(MoveValue{});
 }
 
-std::string faces(const GameState& game, const std::array<bool, DiceCount>& dice) {
+// How the advice names the dice. On the screen the rings show which die is
+// meant, so its face is enough; a screen reader needs to know which of two
+// dice of one face, so it hears each die as the board's items name it.
+struct Wording {
+    const char* putAside;
+    std::string (*die)(const GameState& game, int die);
+};
+const Wording Shown{"Put aside the marked dice: ", [](const GameState& game, int die) {
+                        return std::to_string(game.DieFace[die]);
+                    }};
+const Wording Spoken{
+    "Put aside ", [](const GameState& game, int die) { return DieName(die, game.DieFace[die]); }};
+
+std::string dice(const GameState& game, const std::array<bool, DiceCount>& which,
+                 const Wording& words) {
     std::string list;
     for (int die = 0; die < DiceCount; ++die) {
-        if (!dice[die]) continue;
+        if (!which[die]) continue;
         if (!list.empty()) list += ", ";
-        list += std::to_string(game.DieFace[die]);
+        list += words.die(game, die);
     }
     return list;
 }
 
-std::string moveText(const GameState& game, const TurnMove& move) {
+std::string moveText(const GameState& game, const TurnMove& move, const Wording& words) {
     std::array<bool, DiceCount> takeBack{};
     bool allAside = true;
     for (int die = 0; die < DiceCount; ++die) {
@@ -67,9 +82,9 @@ std::string moveText(const GameState& game, const TurnMove& move) {
         allAside = allAside && (move.aside[die] || game.DieState[die] == KeptAside);
     }
     std::string text;
-    const std::string aside = faces(game, move.aside);
-    text += aside.empty() ? "Nothing here scores." : "Put aside the marked dice: " + aside + ".";
-    const std::string back = faces(game, takeBack);
+    const std::string aside = dice(game, move.aside, words);
+    text += aside.empty() ? "Nothing here scores." : words.putAside + aside + ".";
+    const std::string back = dice(game, takeBack, words);
     if (!back.empty()) text += " Take back: " + back + ".";
     text += "\n";
     if (!move.throwAgain) return text + "Then end the turn with Next Player.";
@@ -99,18 +114,25 @@ Hint HintFor(const GameState& game, const WinTable* table, bool tableComing) {
 
     const bool byWin = advice.byWinPolicy;
     const MoveValue after = EvaluateMove(game, advice.move, table);
+    std::string value;
     if (game.MustThrow == 1) {
-        hint.text = "Throw the dice.\n" + measure(byWin) + ": " + worth(advice.now, byWin) + ".";
+        value = measure(byWin) + ": " + worth(advice.now, byWin) + ".";
     } else {
-        hint.text = moveText(game, advice.move) + "\n" + measure(byWin) + ": ";
+        value = measure(byWin) + ": ";
         // With nothing put aside yet there is no way the dice lie to weigh.
         const TurnMove lying = asideNow(game);
         if (lying.aside == TurnMove{}.aside || lying.aside == advice.move.aside)
-            hint.text += worth(after, byWin) + ".";
+            value += worth(after, byWin) + ".";
         else
-            hint.text += worth(bestWithDiceAsTheyLie(game, table, byWin), byWin) +
-                         " as the dice lie now, " + worth(after, byWin) + " after this move.";
+            value += worth(bestWithDiceAsTheyLie(game, table, byWin), byWin) +
+                     " as the dice lie now, " + worth(after, byWin) + " after this move.";
     }
-    if (!byWin && IsTwoSeatGame(game)) hint.text += "\n" + pointsPolicyReason(table, tableComing);
+    if (!byWin && IsTwoSeatGame(game)) value += "\n" + pointsPolicyReason(table, tableComing);
+    const auto say = [&](const Wording& words) {
+        return (game.MustThrow == 1 ? "Throw the dice." : moveText(game, advice.move, words)) +
+               "\n" + value;
+    };
+    hint.text = say(Shown);
+    hint.spoken = say(Spoken);
     return hint;
 }

@@ -3,13 +3,18 @@
 #include "HintBox.h"
 
 #include "HintBoxPlace.h"
+#include "ReturnPresses.h"
+#include "SpokenAdvice.h"
 #include "TableGeometry.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
@@ -20,6 +25,8 @@ constexpr int TextWidth = 280;
 constexpr int AdvicePixels = 13;
 const QString NoAdvice = "Choose Options, Hint for advice on the board as it is now.";
 const QString Computing = "Computing the strategy table...";
+const QKeySequence NextPane(Qt::Key_F6);
+const QKeySequence PreviousPane(Qt::SHIFT | Qt::Key_F6);
 } // namespace
 
 HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool), board(board) {
@@ -27,7 +34,7 @@ HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool),
     setObjectName("HintBox");
     setWindowTitle("Hint");
 
-    advice = new QLabel(NoAdvice, this);
+    advice = new SpokenAdvice(NoAdvice, this);
     advice->setObjectName("HintAdvice");
     advice->setWordWrap(true);
     advice->setFixedWidth(TextWidth);
@@ -43,12 +50,18 @@ HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool),
     progress = new QProgressBar(this);
     progress->setObjectName("HintSolveProgress");
     progress->setRange(0, 100);
-    cancel = new QPushButton("Cancel", this);
+    cancel = new QPushButton("&Cancel", this);
     cancel->setObjectName("HintSolveCancel");
     connect(cancel, &QPushButton::clicked, this, &HintBox::cancelRequested);
-    compute = new QPushButton("Compute Table", this);
+    compute = new QPushButton("Compute &Table", this);
     compute->setObjectName("HintSolveStart");
     connect(compute, &QPushButton::clicked, this, &HintBox::computeRequested);
+    ReturnPresses(*cancel);
+    ReturnPresses(*compute);
+    // The game's shortcuts work in a tool window too: one for both ways.
+    for (const QKeySequence& pane : {NextPane, PreviousPane})
+        connect(new QShortcut(pane, game), &QShortcut::activated, this, &HintBox::switchWindow);
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &HintBox::escape);
 
     auto* progressRow = new QHBoxLayout;
     progressRow->addWidget(progress, 1);
@@ -62,8 +75,8 @@ HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool),
     EndSolveProgress({}, false);
 }
 
-void HintBox::ShowAdvice(const QString& text) {
-    advice->setText(text);
+void HintBox::ShowAdvice(const QString& text, const QString& spoken) {
+    advice->Say(text, spoken);
     showBeside();
     raise();
 }
@@ -83,12 +96,28 @@ void HintBox::showBeside() {
     show();
 }
 
-void HintBox::ClearAdvice() {
-    advice->setText(NoAdvice);
+void HintBox::switchWindow() {
+    if (QApplication::activeWindow() == this)
+        parentWidget()->activateWindow();
+    else if (isVisible()) {
+        raise();
+        activateWindow();
+    }
 }
 
-void HintBox::ShowSolveProgress(int percent) {
-    solveState->setText(Computing);
+void HintBox::escape() {
+    if (cancel->isVisible())
+        cancel->click();
+    else
+        parentWidget()->activateWindow();
+}
+
+void HintBox::ClearAdvice() {
+    advice->SetQuietly(NoAdvice);
+}
+
+void HintBox::ShowSolveProgress(int percent, const QString& why) {
+    solveState->setText(why.isEmpty() ? Computing : Computing + " (" + why + ")");
     solveState->show();
     progress->setValue(percent);
     progress->show();

@@ -7,11 +7,17 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class SpokenAdvice;
 
 // The hint's small modeless box, a window of its own beside the game so it
 // never covers the dice. It shows the advice for the position on the board
 // and, while the strategy table is being computed, its progress with a
 // Cancel button.
+//
+// F6 and Shift+F6 take the keyboard over to the box and back, as between the
+// panes of a window. In the box Return presses the focused button, Alt and the
+// underlined letter a button, and Escape presses Cancel, or without one goes
+// back to the game.
 class HintBox final : public QWidget {
     Q_OBJECT
 
@@ -19,13 +25,15 @@ class HintBox final : public QWidget {
     // board is the game window's client area, with the dice on it.
     HintBox(QWidget* game, const QWidget& board);
 
-    // Shows the advice and brings the box to the front.
-    void ShowAdvice(const QString& advice);
+    // Shows the advice and brings the box to the front; a screen reader
+    // speaks it in the words of `spoken`.
+    void ShowAdvice(const QString& advice, const QString& spoken);
     // The advice no longer fits the board; the box stays where it is.
     void ClearAdvice();
 
-    // A percentage from 0 to 100, shown with the Cancel button.
-    void ShowSolveProgress(int percent);
+    // A percentage from 0 to 100, shown with the Cancel button, and why the table
+    // is computed when that is worth saying.
+    void ShowSolveProgress(int percent, const QString& why = {});
     // With the computation over: what became of it, or nothing, and whether
     // to offer computing the table again.
     void EndSolveProgress(const QString& outcome, bool offerCompute);
@@ -36,8 +44,11 @@ class HintBox final : public QWidget {
 
   private:
     void showBeside();
+    // Gives the keyboard to the box, when it is shown, or back to the game.
+    void switchWindow();
+    void escape();
 
-    QLabel* advice = nullptr;
+    SpokenAdvice* advice = nullptr;
     QLabel* solveState = nullptr;
     QProgressBar* progress = nullptr;
     QPushButton* cancel = nullptr;

@@ -22,8 +22,9 @@ unsigned solveThreads() {
 constexpr int SolveNiceness = 10;
 } // namespace
 
-TableSolve::TableSolve(QObject* parent, std::filesystem::path tableFile)
-    : QObject(parent), file(std::move(tableFile)) {
+TableSolve::TableSolve(QObject* parent, std::filesystem::path installedTable,
+                       std::filesystem::path cacheFile)
+    : QObject(parent), installed(std::move(installedTable)), cache(std::move(cacheFile)) {
     pollTimer.setInterval(PollMilliseconds);
     connect(&pollTimer, &QTimer::timeout, this, &TableSolve::poll);
 }
@@ -52,13 +53,22 @@ void TableSolve::join() {
 
 // The job's thread: nothing here touches Qt or the game.
 void TableSolve::run() {
-    LoadedTable loaded = LoadWinTable(file);
-    if (loaded.table) {
-        result = std::move(loaded.table);
-        outcome = "The strategy table was read from the cache.";
+    FoundTable found = FindWinTable(installed, cache);
+    std::string notes;
+    for (const std::string& note : found.notes)
+        notes += (notes.empty() ? "" : "; ") + note;
+    if (found.table) {
+        // What the win policy makes on first use is made here, not on the game's thread.
+        PrepareWinTable(*found.table, solveThreads());
+        result = std::move(found.table);
+        outcome = found.installed ? "The strategy table was read from the installed copy."
+                                  : "The strategy table was read from the cache.";
+        if (!notes.empty()) outcome += " (" + notes + ")";
         done = true;
         return;
     }
+    // What is in the cache's place is kept, and the table too is kept only where it may be.
+    const bool keep = !found.cacheRefused && !ForeignFileAt(cache);
     // Per thread on Linux, and taken on by the threads the solve starts from here.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), SolveNiceness);
     SolveOptions options;
@@ -67,18 +77,24 @@ void TableSolve::run() {
     options.progress = [this](double fraction) {
         permille = static_cast<int>(std::clamp(fraction, 0.0, 1.0) * 1000);
     };
-    permille = 0;
+    solveNotes = notes;
+    permille = 0; // hands solveNotes over
     result = ComputeWinTable(options);
     if (!result) {
         outcome = "The strategy table was not computed: cancelled.";
     } else {
-        std::string error;
+        std::string error = notes;
+        const bool kept = keep && SaveWinTable(*result, cache, error);
+        PrepareWinTable(*result, solveThreads());
         outcome =
-            SaveWinTable(*result, file, error)
-                ? "The strategy table is ready."
-                : "The strategy table is ready, but it could not be kept for next time: " + error;
+            kept ? "The strategy table is ready."
+                 : "The strategy table is ready, but it could not be kept for next time: " + error;
     }
     done = true;
+}
+
+QString TableSolve::SolveNotes() const {
+    return permille >= 0 ? QString::fromStdString(solveNotes) : QString();
 }
 
 void TableSolve::poll() {

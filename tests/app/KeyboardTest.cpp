@@ -12,9 +12,11 @@
 #include "NewGameCommand.h"
 #include "Random.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QTest>
 #include <QWindow>
 
@@ -189,6 +191,66 @@ TEST_F(KeyboardTest, TheRingFollowsItsDieOntoTheScreenAtOnce) {
     EXPECT_NE(*marked, (FocusTarget{FocusTarget::Kind::Die, 3}));
     EXPECT_TRUE(ringAround(onScreen(), *marked));
     EXPECT_EQ(ringPixels(onScreen()), ringPixels(shown()));
+}
+
+TEST_F(KeyboardTest, ReturnAndEnterPressTheFocusedButtonAndNothingElse) {
+    startGame(Human);
+    auto* throwDice = form->findChild<QPushButton*>("Button1");
+    ASSERT_EQ(QApplication::focusWidget(), throwDice);
+    key(Qt::Key_Return);
+    ASSERT_EQ(Game.MustThrow, 0) << "Return pressed Throw Dice";
+
+    // Nothing aside: the throw is refused, and the key goes no further. The
+    // board behind the button would put a die aside for it.
+    key(Qt::Key_Return);
+    EXPECT_EQ(warnings, QStringList{QString::fromStdString(NoDiceAsideWarning)});
+    EXPECT_EQ(std::ranges::count(Game.DieState, PutAside), 0);
+    key(Qt::Key_Return, Qt::ShiftModifier);
+    EXPECT_EQ(warnings.size(), 1) << "Shift+Return is no press";
+
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), form->findChild<QPushButton*>("Button2"));
+    key(Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(Game.CurrentPlayer, 1) << "Enter pressed Next Player";
+    EXPECT_EQ(warnings.size(), 1);
+}
+
+TEST_F(KeyboardTest, EscapeAndCtrlWCloseTheHelp) {
+    auto* help = form->findChild<HelpWindow*>();
+    for (const QKeyCombination closing :
+         {QKeyCombination(Qt::Key_Escape), QKeyCombination(Qt::ControlModifier, Qt::Key_W)}) {
+        SCOPED_TRACE(QKeySequence(closing).toString().toStdString());
+        key(Qt::Key_F1);
+        ASSERT_TRUE(help->isVisible());
+        ASSERT_TRUE(QTest::qWaitForWindowActive(help));
+        QTest::keyClick(help->windowHandle(), closing.key(), closing.keyboardModifiers());
+        EXPECT_FALSE(help->isVisible());
+        EXPECT_TRUE(form->isVisible());
+        form->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    }
+}
+
+TEST_F(KeyboardTest, TheHelpsTableOfKeysNamesEveryKeyOfTheWindow) {
+    auto* help = form->findChild<HelpWindow*>();
+    help->setSource(QUrl("qrc:/help/controls.html"));
+    // From the heading Keys to the next one.
+    const QString page =
+        help->toPlainText().section("\nKeys\n", 1).section("\nScreen readers\n", 0, 0);
+    ASSERT_TRUE(page.contains("What it does"));
+    QList<QKeySequence> keys;
+    for (const QShortcut* shortcut : form->findChildren<QShortcut*>())
+        if (qobject_cast<QWidget*>(shortcut->parent())->window() == form.get())
+            keys += shortcut->keys();
+    for (const QAction* item : form->findChildren<QAction*>())
+        keys += item->shortcuts();
+    ASSERT_GT(keys.size(), SlotCount);
+    for (const QKeySequence& k : keys) {
+        const QString name = k.toString(QKeySequence::PortableText);
+        // The slot keys stand together in one line.
+        const bool slotKey = name.size() == 1 && name[0] >= '1' && name[0] <= '5';
+        EXPECT_TRUE(page.contains(slotKey ? QString("1 to 5") : name)) << name.toStdString();
+    }
 }
 
 TEST_F(KeyboardTest, WindowKeysReachTheButtonsTheMenusAndTheSlots) {

@@ -85,13 +85,15 @@ if(EXISTS ${desktop})
   endforeach()
 endif()
 
-# Software centres find the entry by the component id, and its release must
-# be this version.
+# Software centres find the entry by the component id, and every program the
+# package installs; its release must be this version.
 if(EXISTS ${metainfo})
   file(READ ${metainfo} component_text)
   foreach(tag "<id>${component}</id>"
               "<launchable type=\"desktop-id\">${component}.desktop</launchable>"
-              "<release version=\"${VERSION}\"")
+              "<release version=\"${VERSION}\""
+              "<binary>rollamo</binary>" "<binary>rollamo-sim</binary>"
+              "<binary>rollamo-solve</binary>")
     string(FIND "${component_text}" "${tag}" at)
     if(at EQUAL -1)
       fail("metainfo: no ${tag}")
@@ -108,13 +110,16 @@ foreach(page rollamo.6 rollamo-sim.6)
     endif()
   endif()
 endforeach()
-set(sim ${PREFIX}/${BINDIR}/rollamo-sim)
-if(EXISTS ${sim})
-  execute_process(COMMAND ${sim} --version OUTPUT_VARIABLE sim_version)
-  if(NOT sim_version STREQUAL "rollamo-sim ${VERSION}\n")
-    fail("rollamo-sim --version says: ${sim_version}")
+# The game answers without a display.
+foreach(program rollamo rollamo-sim)
+  set(path ${PREFIX}/${BINDIR}/${program})
+  if(EXISTS ${path})
+    execute_process(COMMAND ${path} --version OUTPUT_VARIABLE said)
+    if(NOT said STREQUAL "${program} ${VERSION}\n")
+      fail("${program} --version says: ${said}")
+    endif()
   endif()
-endif()
+endforeach()
 
 macro(validate tool)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output
