@@ -95,8 +95,8 @@ const LevelProgram& LevelProgram::Get() {
                 for (const int u : g.endUnits)
                     if (u > 0 && std::ranges::find(endsToo, u) == endsToo.end())
                         s.push_back(place(u, 0));
-                needsFailing.push_back(std::ranges::all_of(
-                    s, [&](int o) { return p.places[o].dice == DiceCount; }));
+                needsFailing.push_back(
+                    std::ranges::all_of(s, [&](int o) { return p.places[o].dice == DiceCount; }));
                 sets.push_back(std::move(s));
                 groups.emplace_back(n, g.probability);
             }
@@ -124,7 +124,7 @@ const LevelProgram& LevelProgram::Get() {
 } // namespace
 
 // One set's vector of doubles, from its intrinsics' prefix.
-#define LANE_VECTOR(Type, Lanes, Prefix)                                                          \
+#define LANE_VECTOR(Type, Lanes, Prefix)                                                           \
     struct V {                                                                                     \
         using T = Type;                                                                            \
         static constexpr int Width = Lanes;                                                        \

@@ -6,8 +6,8 @@
 // then builds the same steps with that set's instructions.
 
 // V: T, Width, Load, Store, Max, Add, Mul, Broadcast, Zero.
-template <class V> void solveLevels(const LevelProgram& program, const LaneBlock& block,
-                                    LaneScratch& scratch) {
+template <class V>
+void solveLevels(const LevelProgram& program, const LaneBlock& block, LaneScratch& scratch) {
     // Enough for a maximum and the sums in registers on every set, and few enough
     // that what a level reads stays close.
     constexpr int Vectors = 5;

@@ -95,8 +95,7 @@ std::vector<double> SolveLastTurns(const WinTable::Data& d);
 
 // A solve's tables before its sweeps: seat 1's last turns and seat 0's chances
 // past the goal. Nothing when cancelled.
-std::unique_ptr<WinTable::Data> StartSolve(int goal, int stepwisePastGoal,
-                                           SolveProgress& progress);
+std::unique_ptr<WinTable::Data> StartSolve(int goal, int stepwisePastGoal, SolveProgress& progress);
 
 // The solve of a game to `goal` units; ComputeWinTable solves it to 10000 points.
 // The table is the same for any `set` the processor can run.

@@ -136,7 +136,8 @@ class LaneSolve {
         else
             fillSecondSeat(lanes, scratch, first, firstMisses, block);
         SolveLaneBlock(lanes, scratch.lanes, set);
-        double* stored = row(seat, first, firstMisses) + static_cast<std::size_t>(block) * BlockLanes;
+        double* stored =
+            row(seat, first, firstMisses) + static_cast<std::size_t>(block) * BlockLanes;
         const double* start = scratch.rows.data() + DiceCount * BlockLanes;
         double change = 0;
         for (int lane = 0; lane < BlockLanes; ++lane) {
@@ -193,8 +194,7 @@ class LaneSolve {
     }
 
     // Seat 0 on turn: every lane has the same turn, only seat 1 differs.
-    void fillFirstSeat(LaneBlock& lanes, BlockScratch& s, int first, int firstMisses,
-                       int block) {
+    void fillFirstSeat(LaneBlock& lanes, BlockScratch& s, int first, int firstMisses, int block) {
         const int end = turnEnd(first);
         lanes.end.fill(end);
         const SeatAfterFailure after = FailedTurn(first, firstMisses);
@@ -261,8 +261,7 @@ class LaneSolve {
     }
 
     // Seat 1 on turn in a row of seat 0: the lanes' turns differ in their ends only.
-    void fillSecondSeat(LaneBlock& lanes, BlockScratch& s, int first, int firstMisses,
-                        int block) {
+    void fillSecondSeat(LaneBlock& lanes, BlockScratch& s, int first, int firstMisses, int block) {
         const double* firstSeat = row(0, first, firstMisses);
         int last = 0;
         for (int lane = 0; lane < BlockLanes; ++lane) {
@@ -302,7 +301,8 @@ class LaneSolve {
     LaneInstructions set;
     int blocks;
     std::size_t rowLanes;
-    std::array<std::vector<double>, 2> values; // [seat][(first * misses + firstMisses - 1) * rowLanes + lane]
+    // [seat][(first * misses + firstMisses - 1) * rowLanes + lane]
+    std::array<std::vector<double>, 2> values;
     PastGoalLanes pastGoal;
     std::array<double, DiceCount + 1> scoring{};
 };
@@ -322,8 +322,8 @@ std::unique_ptr<WinTable::Data> StartSolve(int goal, int stepwisePastGoal,
     return d;
 }
 
-std::unique_ptr<WinTable> SolveWinGame(int goal, const SolveOptions& options,
-                                       int stepwisePastGoal, LaneInstructions set) {
+std::unique_ptr<WinTable> SolveWinGame(int goal, const SolveOptions& options, int stepwisePastGoal,
+                                       LaneInstructions set) {
     SolveProgress progress(options);
     std::unique_ptr<WinTable::Data> d = StartSolve(goal, stepwisePastGoal, progress);
     if (!d) return nullptr;
@@ -347,7 +347,8 @@ std::unique_ptr<WinTable> SolveWinGame(int goal, const SolveOptions& options,
                     pool.Run(jobChange.size(), [&](std::size_t job) {
                         if (progress.Cancelled()) return;
                         const int first = top - static_cast<int>(job) / blocks;
-                        jobChange[job] = solve.Solve(seat, first, misses, static_cast<int>(job) % blocks);
+                        jobChange[job] =
+                            solve.Solve(seat, first, misses, static_cast<int>(job) % blocks);
                     });
                     if (progress.Cancelled()) return nullptr;
                     for (const double c : jobChange)
