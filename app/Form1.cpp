@@ -15,6 +15,7 @@
 #include "EngineHooks.h"
 #include "GameCommands.h"
 #include "GameState.h"
+#include "HeldCloseRequest.h"
 #include "HelpWindow.h"
 #include "InfoDialog.h"
 #include "MessageBoxes.h"
@@ -23,6 +24,7 @@
 #include "PauseEvents.h"
 #include "Random.h"
 #include "ReturnPresses.h"
+#include "ScreenPlace.h"
 #include "SettingsFile.h"
 #include "Statistics.h"
 #include "StatistikDialog.h"
@@ -100,8 +102,8 @@ TForm1::TForm1() {
     connect(client, &ClientArea::mouseMoved, this, &TForm1::FormMouseMove);
     connect(client, &ClientArea::mouseDown, this, &TForm1::FormMouseDown);
     connect(client, &ClientArea::doubleClicked, this, &TForm1::FormDblClick);
-    move(WindowPlace);
     resize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
+    MoveOnScreen(*this, WindowPlace);
 
     FormCreate();
     installHooks();
@@ -111,6 +113,7 @@ TForm1::TForm1() {
     NewGameDialog = new TNewGameDialog(this);
     StatistikDialog = new TStatistikDialog(this);
     InfoDialog = new TInfoDialog(this);
+    new HeldCloseRequest(*this, [this] { return askingToClose; });
 }
 
 // The hooks reach into this window; nothing may call them once it is gone.
@@ -219,7 +222,10 @@ void TForm1::FormDblClick() {
 bool TForm1::FormCloseQuery() {
     WriteSetting("Game", "Delay", std::to_string(Game.Delay));
     if (Game.GameRunning == 0) return true;
-    if (!AskYesNo(this, CancelGameQuestion)) return false;
+    askingToClose = true;
+    const bool cancel = AskYesNo(this, CancelGameQuestion);
+    askingToClose = false;
+    if (!cancel) return false;
     // Dropped now: a computer seat pausing in its turn ends the turn there.
     Game.GameRunning = 0;
     help->close();

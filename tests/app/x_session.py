@@ -8,7 +8,9 @@ sends the window manager's ping and close request, maps windows over the board
 and presses keys and buttons through XTEST.
 """
 
+import argparse
 import os
+import select
 import shutil
 import subprocess
 import tempfile
@@ -45,6 +47,42 @@ def name_field(seat):
 
 class Failure(Exception):
     pass
+
+
+def run_check(checks, description, settings=None, prepare=None):
+    """Runs the check named on the command line (checks: name to function of a
+    started Session) against --program; the exit status. settings: name to the
+    settings file the program is to find for that check. prepare: a function of
+    the check's name and the Session, run before anything starts."""
+    parser = argparse.ArgumentParser(description=description,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("check", choices=checks)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--shots", help="folder for the screenshots of a failure")
+    args = parser.parse_args()
+    missing = missing_tools()
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        return SKIP
+    session = None
+    try:
+        session = Session(args.shots)
+        if prepare:
+            prepare(args.check, session)
+        if settings and args.check in settings:
+            session.store_settings(settings[args.check])
+        session.start(args.program)
+        checks[args.check](session)
+    except Failure as failure:
+        print(f"FAILED: {failure}")
+        if session:
+            print("program output:\n" + session.log("rollamo.log"))
+        return 1
+    finally:
+        if session:
+            session.close()
+    print("passed")
+    return 0
 
 
 def missing_tools():
@@ -89,7 +127,8 @@ class Shot:
 class Session:
     """Xvfb, openbox and the program, ended together."""
 
-    def __init__(self, shots=None):
+    def __init__(self, shots=None, screen="1024x768"):
+        self.screen = screen
         self.work = Path(tempfile.mkdtemp(prefix="rollamo-wm-"))
         self.shots = Path(shots) if shots else None
         self.processes = []
@@ -119,7 +158,7 @@ class Session:
 
     def start_xvfb(self):
         read_end, write_end = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen + "x24",
                     "-nolisten", "tcp"], log="xvfb.log", pass_fds=(write_end,))
         os.close(write_end)
         number = b""
@@ -153,6 +192,12 @@ class Session:
             return self.program.wait(limit)
         except subprocess.TimeoutExpired:
             return None
+
+    def store_settings(self, text):
+        """The settings file the program finds at its start."""
+        folder = self.work / "config" / "rollamo"
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / "rollamo.ini").write_text(text)
 
     def settings(self):
         path = self.work / "config" / "rollamo" / "rollamo.ini"
@@ -241,7 +286,8 @@ class Session:
                 if (reply.type == X.ClientMessage and reply.client_type == protocols
                         and reply.data[1][0] == ping and reply.data[1][1] == stamp):
                     return time.monotonic() - sent
-            time.sleep(0.005)
+            # Until the server sends something, so that the time is the answer's own.
+            select.select([self.d.fileno()], [], [], max(limit - (time.monotonic() - sent), 0))
         return None
 
     def cover(self, area, seconds=0.15):
@@ -361,3 +407,4 @@ class Session:
 
     def table_shows_dice(self, shot):
         return shot.has(WHITE, TABLE)
+
