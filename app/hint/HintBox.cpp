@@ -16,8 +16,6 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include <functional>
-
 namespace {
 // Everything the dice can cover, in the board's pixels, with the slot frames.
 constexpr PixelRect TableAndSlots{0, 0, TableLeft + TableXRange + DieSize - 1, SlotFrame(0).bottom};
@@ -28,11 +26,6 @@ const QString NoAdvice = "Choose Options, Hint for advice on the board as it is 
 const QString Computing = "Computing the strategy table...";
 const QKeySequence NextPane(Qt::Key_F6);
 const QKeySequence PreviousPane(Qt::SHIFT | Qt::Key_F6);
-
-void onKeys(const QKeySequence& keys, QWidget* window, QObject* receiver,
-            const std::function<void()>& action) {
-    QObject::connect(new QShortcut(keys, window), &QShortcut::activated, receiver, action);
-}
 } // namespace
 
 HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool), board(board) {
@@ -66,8 +59,8 @@ HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool),
     ReturnPresses(*compute);
     // The game's shortcuts work in a tool window too: one for both ways.
     for (const QKeySequence& pane : {NextPane, PreviousPane})
-        onKeys(pane, game, this, [this] { switchWindow(); });
-    onKeys(QKeySequence(Qt::Key_Escape), this, this, [this] { escape(); });
+        connect(new QShortcut(pane, game), &QShortcut::activated, this, &HintBox::switchWindow);
+    connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &HintBox::escape);
 
     auto* progressRow = new QHBoxLayout;
     progressRow->addWidget(progress, 1);
