@@ -3,27 +3,34 @@
 #include "HintAdvice.h"
 
 #include "Strategy.h"
+#include "Translations.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 namespace {
-std::string fixed(double value, const char* format) {
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), format, value);
-    return text.data();
+class HintWords {
+    Q_DECLARE_TR_FUNCTIONS(HintWords)
+};
+
+std::string words(const QString& text) {
+    return text.toStdString();
 }
 
 // What a move is worth, as the policy that advised it counts.
 std::string worth(const MoveValue& value, bool byWinPolicy) {
-    if (byWinPolicy && value.winChance) return fixed(100 * *value.winChance, "%.1f %%");
-    return fixed(value.expectedTurnPoints, "%.1f");
+    if (byWinPolicy && value.winChance) return words(DecimalText(100 * *value.winChance, 1) + " %");
+    return words(DecimalText(value.expectedTurnPoints, 1));
 }
 
-std::string measure(bool byWinPolicy) {
-    return byWinPolicy ? "Your chance to win"
-                       : "Expected points of this turn under the points policy";
+// "What is measured: its value."
+std::string measured(bool byWinPolicy, const std::string& value) {
+    const QString measure =
+        byWinPolicy ? HintWords::tr("Your chance to win")
+                    : HintWords::tr("Expected points of this turn under the points policy");
+    return words(HintWords::tr("%1: %2.").arg(measure, QString::fromStdString(value)));
 }
 
 TurnMove asideNow(const GameState& game) {
@@ -49,12 +56,12 @@ MoveValue bestWithDiceAsTheyLie(const GameState& game, const WinTable* table, bo
     return best.value_or(MoveValue{});
 }
 
-std::string faces(const GameState& game, const std::array<bool, DiceCount>& dice) {
-    std::string list;
+QString faces(const GameState& game, const std::array<bool, DiceCount>& dice) {
+    QString list;
     for (int die = 0; die < DiceCount; ++die) {
         if (!dice[die]) continue;
-        if (!list.empty()) list += ", ";
-        list += std::to_string(game.DieFace[die]);
+        if (!list.isEmpty()) list += ", ";
+        list += QString::number(game.DieFace[die]);
     }
     return list;
 }
@@ -66,22 +73,26 @@ std::string moveText(const GameState& game, const TurnMove& move) {
         takeBack[die] = game.DieState[die] == PutAside && !move.aside[die];
         allAside = allAside && (move.aside[die] || game.DieState[die] == KeptAside);
     }
-    std::string text;
-    const std::string aside = faces(game, move.aside);
-    text += aside.empty() ? "Nothing here scores." : "Put aside the marked dice: " + aside + ".";
-    const std::string back = faces(game, takeBack);
-    if (!back.empty()) text += " Take back: " + back + ".";
+    const QString aside = faces(game, move.aside);
+    QString text = aside.isEmpty() ? HintWords::tr("Nothing here scores.")
+                                   : HintWords::tr("Put aside the marked dice: %1.").arg(aside);
+    const QString back = faces(game, takeBack);
+    if (!back.isEmpty()) text += " " + HintWords::tr("Take back: %1.").arg(back);
     text += "\n";
-    if (!move.throwAgain) return text + "Then end the turn with Next Player.";
-    return text + (allAside ? "Then throw all five dice again." : "Then throw again.");
+    if (!move.throwAgain) return words(text + HintWords::tr("Then end the turn with Next Player."));
+    return words(text + (allAside ? HintWords::tr("Then throw all five dice again.")
+                                  : HintWords::tr("Then throw again.")));
 }
+
 // Why a two-seat game is advised by the points policy.
 std::string pointsPolicyReason(const WinTable* table, bool tableComing) {
     if (table)
-        return "This is the points policy's advice: the strategy table does not cover "
-               "these scores.";
-    if (tableComing) return "This is the points policy's advice until the strategy table is ready.";
-    return "This is the points policy's advice: there is no strategy table.";
+        return words(HintWords::tr("This is the points policy's advice: the strategy table does "
+                                   "not cover these scores."));
+    if (tableComing)
+        return words(
+            HintWords::tr("This is the points policy's advice until the strategy table is ready."));
+    return words(HintWords::tr("This is the points policy's advice: there is no strategy table."));
 }
 } // namespace
 
@@ -100,16 +111,20 @@ Hint HintFor(const GameState& game, const WinTable* table, bool tableComing) {
     const bool byWin = advice.byWinPolicy;
     const MoveValue after = EvaluateMove(game, advice.move, table);
     if (game.MustThrow == 1) {
-        hint.text = "Throw the dice.\n" + measure(byWin) + ": " + worth(advice.now, byWin) + ".";
+        hint.text = words(HintWords::tr("Throw the dice.")) + "\n" +
+                    measured(byWin, worth(advice.now, byWin));
     } else {
-        hint.text = moveText(game, advice.move) + "\n" + measure(byWin) + ": ";
+        hint.text = moveText(game, advice.move) + "\n";
         // With nothing put aside yet there is no way the dice lie to weigh.
         const TurnMove lying = asideNow(game);
         if (lying.aside == TurnMove{}.aside || lying.aside == advice.move.aside)
-            hint.text += worth(after, byWin) + ".";
+            hint.text += measured(byWin, worth(after, byWin));
         else
-            hint.text += worth(bestWithDiceAsTheyLie(game, table, byWin), byWin) +
-                         " as the dice lie now, " + worth(after, byWin) + " after this move.";
+            hint.text += measured(
+                byWin, words(HintWords::tr("%1 as the dice lie now, %2 after this move.")
+                                 .arg(QString::fromStdString(
+                                          worth(bestWithDiceAsTheyLie(game, table, byWin), byWin)),
+                                      QString::fromStdString(worth(after, byWin)))));
     }
     if (!byWin && IsTwoSeatGame(game)) hint.text += "\n" + pointsPolicyReason(table, tableComing);
     return hint;

@@ -22,8 +22,9 @@ constexpr PixelRect TableAndSlots{0, 0, TableLeft + TableXRange + DieSize - 1, S
 constexpr int TextWidth = 280;
 // Advice is read, not glanced at: larger than the controls.
 constexpr int AdvicePixels = 13;
-const QString NoAdvice = "Choose Options, Hint for advice on the board as it is now.";
-const QString Computing = "Computing the strategy table...";
+const char* const NoAdvice =
+    QT_TRANSLATE_NOOP("HintBox", "Choose Options, Hint for advice on the board as it is now.");
+const char* const Computing = QT_TRANSLATE_NOOP("HintBox", "Computing the strategy table...");
 const QKeySequence NextPane(Qt::Key_F6);
 const QKeySequence PreviousPane(Qt::SHIFT | Qt::Key_F6);
 } // namespace
@@ -31,9 +32,9 @@ const QKeySequence PreviousPane(Qt::SHIFT | Qt::Key_F6);
 HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool), board(board) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setObjectName("HintBox");
-    setWindowTitle("Hint");
+    setWindowTitle(tr("Hint"));
 
-    advice = new QLabel(NoAdvice, this);
+    advice = new QLabel(tr(NoAdvice), this);
     advice->setObjectName("HintAdvice");
     advice->setWordWrap(true);
     advice->setFixedWidth(TextWidth);
@@ -42,17 +43,17 @@ HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool),
     text.setPixelSize(AdvicePixels);
     advice->setFont(text);
 
-    solveState = new QLabel(Computing, this);
+    solveState = new QLabel(tr(Computing), this);
     solveState->setObjectName("HintSolveState");
     solveState->setWordWrap(true);
     solveState->setFixedWidth(TextWidth);
     progress = new QProgressBar(this);
     progress->setObjectName("HintSolveProgress");
     progress->setRange(0, 100);
-    cancel = new QPushButton("&Cancel", this);
+    cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName("HintSolveCancel");
     connect(cancel, &QPushButton::clicked, this, &HintBox::cancelRequested);
-    compute = new QPushButton("Compute &Table", this);
+    compute = new QPushButton(tr("Compute &Table"), this);
     compute->setObjectName("HintSolveStart");
     connect(compute, &QPushButton::clicked, this, &HintBox::computeRequested);
     ReturnPresses(*cancel);
@@ -112,11 +113,11 @@ void HintBox::escape() {
 }
 
 void HintBox::ClearAdvice() {
-    advice->setText(NoAdvice);
+    advice->setText(tr(NoAdvice));
 }
 
 void HintBox::ShowSolveProgress(int percent) {
-    solveState->setText(Computing);
+    solveState->setText(tr(Computing));
     solveState->show();
     progress->setValue(percent);
     progress->show();

@@ -55,7 +55,7 @@ void TableSolve::run() {
     LoadedTable loaded = LoadWinTable(file);
     if (loaded.table) {
         result = std::move(loaded.table);
-        outcome = "The strategy table was read from the cache.";
+        outcome = QT_TR_NOOP("The strategy table was read from the cache.");
         done = true;
         return;
     }
@@ -70,13 +70,15 @@ void TableSolve::run() {
     permille = 0;
     result = ComputeWinTable(options);
     if (!result) {
-        outcome = "The strategy table was not computed: cancelled.";
+        outcome = QT_TR_NOOP("The strategy table was not computed: cancelled.");
     } else {
         std::string error;
-        outcome =
-            SaveWinTable(*result, file, error)
-                ? "The strategy table is ready."
-                : "The strategy table is ready, but it could not be kept for next time: " + error;
+        const bool kept = SaveWinTable(*result, file, error);
+        outcome = kept
+                      ? QT_TR_NOOP("The strategy table is ready.")
+                      : QT_TR_NOOP("The strategy table is ready, but it could not be kept for next "
+                                   "time: %1");
+        if (!kept) outcomeDetail = error;
     }
     done = true;
 }
@@ -89,5 +91,8 @@ void TableSolve::poll() {
     pollTimer.stop();
     join();
     table = std::move(result);
-    emit finished(QString::fromStdString(outcome));
+    const QString text = tr(outcome);
+    emit finished(text.contains(QLatin1String("%1"))
+                      ? text.arg(QString::fromStdString(outcomeDetail))
+                      : text);
 }

@@ -24,10 +24,10 @@ struct Heading {
     QPoint place;
 };
 constexpr std::array<Heading, 4> Headings{{
-    {"Label4", "Name", {24, 16}},
-    {"Label1", "Human", {160, 16}},
-    {"Label2", "CPU", {224, 16}},
-    {"Label3", "None", {280, 16}},
+    {"Label4", QT_TRANSLATE_NOOP("TNewGameDialog", "Name"), {24, 16}},
+    {"Label1", QT_TRANSLATE_NOOP("TNewGameDialog", "Human"), {160, 16}},
+    {"Label2", QT_TRANSLATE_NOOP("TNewGameDialog", "CPU"), {224, 16}},
+    {"Label3", QT_TRANSLATE_NOOP("TNewGameDialog", "None"), {280, 16}},
 }};
 
 // Seat rows are RowPitch apart, starting at the first seat's y.
@@ -57,7 +57,7 @@ TNewGameDialog::TNewGameDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowStaysOnTopHint) {
     setObjectName("NewGameDialog");
-    setWindowTitle("New Game Setup");
+    setWindowTitle(tr("New Game Setup"));
     setFixedSize(ClientSize);
 
     auto* bevel = new QFrame(this);
@@ -66,18 +66,18 @@ TNewGameDialog::TNewGameDialog(QWidget* owner)
     bevel->hide();
 
     for (const Heading& heading : Headings) {
-        auto* label = new QLabel(heading.text, this);
+        auto* label = new QLabel(tr(heading.text), this);
         label->setObjectName(heading.name);
         label->setGeometry(QRect(heading.place, QSize(label->sizeHint().width(), LabelHeight)));
     }
 
-    OKBtn = new QPushButton("OK", this);
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName("OKBtn");
     OKBtn->setGeometry(OKBtnArea);
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, &TNewGameDialog::OKBtnClick);
 
-    CancelBtn = new QPushButton("Cancel", this);
+    CancelBtn = new QPushButton(tr("Cancel"), this);
     CancelBtn->setObjectName("CancelBtn");
     CancelBtn->setGeometry(CancelBtnArea);
     connect(CancelBtn, &QPushButton::clicked, this, &TNewGameDialog::CancelBtnClick);
