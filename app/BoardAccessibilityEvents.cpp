@@ -64,6 +64,12 @@ void BoardAccessibilityEvents::boardChanged() {
             QAccessibleStateChangeEvent event(item, changed);
             QAccessible::updateAccessibility(&event);
         }
+        // AT-SPI hears of showing only from these.
+        if (told && changed.invisible) {
+            QAccessibleEvent event(item, state.invisible ? QAccessible::ObjectHide
+                                                         : QAccessible::ObjectShow);
+            QAccessible::updateAccessibility(&event);
+        }
         names[at] = name;
         states[at] = state;
     }

@@ -4,6 +4,7 @@
 #include "BoardAccessible.h"
 
 #include "BoardKeys.h"
+#include "BoardPainting.h"
 #include "BoardWords.h"
 #include "ClientArea.h"
 #include "PauseEvents.h"
@@ -44,11 +45,6 @@ QRect boardArea(int item) {
     const QRect seat(QPoint(column - ScoreColumnPitch / 2, ScoreBoardArea.top),
                      QPoint(column + ScoreColumnPitch / 2 - 1, ScoreBoardArea.bottom));
     return seat & toQRect(ScoreBoardArea);
-}
-
-// On the table after a throw, or in a slot.
-bool dieShown(int die) {
-    return (Game.DieState[die] == OnTable && Game.MustThrow == 0) || Game.DieState[die] == PutAside;
 }
 
 std::string describe(int item) {
@@ -121,7 +117,9 @@ class BoardItemAccessible final : public QAccessibleInterface, public QAccessibl
             state.checkable = die && state.focusable;
             state.checked = state.checkable && Game.SelectedDie == item;
         }
-        // No game: no turn points box; an empty seat is not on the score board.
+        // A die neither on the table nor in a slot is not drawn; no game: no
+        // turn points box; an empty seat is not on the score board.
+        if (item < FirstSlotItem) state.invisible = !DieDrawn(item);
         if (item == TurnPointsItem) state.invisible = Game.GameRunning == 0;
         if (item >= FirstSeatItem)
             state.invisible = Game.PlayerKind[item - FirstSeatItem] == NoPlayer;
@@ -215,8 +213,7 @@ int BoardAccessible::indexOfChild(const QAccessibleInterface* child) const {
 QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
     for (int index = 0; index < ItemCount; ++index) {
         QAccessibleInterface* item = child(index);
-        const bool shown = index >= FirstSlotItem ? !item->state().invisible : dieShown(index);
-        if (shown && item->rect().contains(x, y)) return item;
+        if (!item->state().invisible && item->rect().contains(x, y)) return item;
     }
     for (QAbstractButton* button : buttons()) {
         QAccessibleInterface* item = QAccessible::queryAccessibleInterface(button);

@@ -4,6 +4,7 @@
 
 #include "HelpWindow.h"
 
+#include "HelpAccessible.h"
 #include "Translations.h"
 
 #include <QFile>
@@ -42,6 +43,7 @@ HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner) {
     // The desktop's Close keys (Ctrl+W) and Escape, as in other viewers.
     connect(new QShortcut(QKeySequence::Close, this), &QShortcut::activated, this, &QWidget::close);
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+    InstallHelpAccessibility(*this);
 }
 
 // First to the right of the game, as far as the screen allows; later where the
@@ -64,4 +66,6 @@ void HelpWindow::ShowContents() {
     show();
     raise();
     activateWindow();
+    // The page takes the keys, and a screen reader reads from there.
+    setFocus();
 }

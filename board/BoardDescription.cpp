@@ -9,20 +9,23 @@
 
 DieView ViewOfDie(int die) {
     const bool thrown = IsFace(Game.DieFace[die]) && Game.DieState[die] != NotThrown;
-    if (!thrown || (Game.DieState[die] == OnTable && Game.MustThrow == 1)) return {};
+    const int number = die + 1;
+    if (!thrown || (Game.DieState[die] == OnTable && Game.MustThrow == 1))
+        return {.number = number};
     switch (Game.DieState[die]) {
     case PutAside:
-        return {Game.DieFace[die], DiePlace::PutAside, false};
+        return {number, Game.DieFace[die], DiePlace::PutAside, false};
     case KeptAside:
-        return {Game.DieFace[die], DiePlace::KeptAside, false};
+        return {number, Game.DieFace[die], DiePlace::KeptAside, false};
     default:
-        return {Game.DieFace[die], DiePlace::OnTable, Game.SelectedDie == die};
+        return {number, Game.DieFace[die], DiePlace::OnTable, Game.SelectedDie == die};
     }
 }
 
 SlotView ViewOfSlot(int slot) {
     const std::int32_t die = Game.AsideSlots[slot];
-    return {slot + 1, IsDie(die) ? Game.DieFace[die] : 0};
+    if (!IsDie(die)) return {.number = slot + 1};
+    return {slot + 1, Game.DieFace[die], die + 1};
 }
 
 TurnPointsView ViewOfTurnPoints() {
@@ -36,5 +39,5 @@ SeatView ViewOfSeat(int seat) {
             Game.PlayerNames[seat],
             Game.Scores[seat],
             Game.MissesLeft[seat],
-            seat == Game.CurrentPlayer};
+            seat == Game.CurrentPlayer && Game.GameRunning == 1};
 }

@@ -12,6 +12,7 @@
 enum class DiePlace { NotThrown, OnTable, PutAside, KeptAside };
 
 struct DieView {
+    int number = 0;        // counted from 1, in the order a screen reader lists the dice
     std::int32_t face = 0; // 1 to 6 once thrown
     DiePlace place = DiePlace::NotThrown;
     bool marked = false; // highlighted on the table
@@ -21,6 +22,7 @@ DieView ViewOfDie(int die);
 struct SlotView {
     int number = 0;        // counted from 1, as the keys do
     std::int32_t face = 0; // the face of the die in it, 0 when empty
+    int die = 0;           // that die's number, counted from 1
 };
 SlotView ViewOfSlot(int slot);
 
@@ -36,6 +38,6 @@ struct SeatView {
     std::string name;
     std::int32_t score = 0;
     std::int32_t failedTurnsLeft = 0;
-    bool onTurn = false;
+    bool onTurn = false; // only while a game runs
 };
 SeatView ViewOfSeat(int seat);

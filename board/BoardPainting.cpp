@@ -33,10 +33,17 @@ void writeCentred(Canvas& canvas, int centre, int row, const std::string& text) 
     canvas.TextOut(centre - canvas.TextWidth(text) / 2, row, text);
 }
 
+bool drawnOnTable(int die) {
+    return Game.DieState[die] == OnTable && Game.MustThrow == 0 && IsFace(Game.DieFace[die]);
+}
+
+bool drawnInSlot(int die) {
+    return Game.DieState[die] == PutAside && IsFace(Game.DieFace[die]);
+}
+
 void drawTableDie(Canvas& canvas, int die) {
     const int face = Game.DieFace[die];
-    const bool shown = Game.DieState[die] == OnTable && Game.MustThrow == 0 && IsFace(face);
-    if (shown) {
+    if (drawnOnTable(die)) {
         const int image = Game.SelectedDie == die ? HighlightedFaceImage(face) : DieFaceImage(face);
         canvas.DrawImage(image, Game.DieX[die], Game.DieY[die]);
     } else {
@@ -45,7 +52,7 @@ void drawTableDie(Canvas& canvas, int die) {
 }
 
 void drawDieInSlots(Canvas& canvas, int die) {
-    if (Game.DieState[die] != PutAside || !IsFace(Game.DieFace[die])) return;
+    if (!drawnInSlot(die)) return;
     for (int slot = 0; slot < SlotCount; ++slot) {
         if (Game.AsideSlots[slot] != die) continue;
         const PixelRect inner = SlotInner(slot);
@@ -94,6 +101,10 @@ void DrawDiceTable(Canvas& canvas) {
     }
     ScoreAsideDice();
     drawTurnPoints(canvas);
+}
+
+bool DieDrawn(int die) {
+    return drawnOnTable(die) || drawnInSlot(die);
 }
 
 bool TurnPointsBankable() {

@@ -13,6 +13,9 @@ void PaintBoard(Canvas& canvas);
 // the slots on the way (ScoreAsideDice).
 void DrawDiceTable(Canvas& canvas);
 
+// The die is on the board now: on the table after a throw, or in its slot.
+bool DieDrawn(int die);
+
 // Names, scores and misses left of every taken seat, the seat on turn in white.
 void DrawScoreBoard(Canvas& canvas);
 

@@ -5,10 +5,9 @@
 #include "SettingsStorage.h"
 
 #include "FileDescriptor.h"
-#include "SettingsFolder.h"
-#include "TemporaryFiles.h"
+#include "OwnFolder.h"
+#include "RegularFile.h"
 
-#include <array>
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -43,39 +42,18 @@ FileText NotRead(FileStatus status) {
 
 // name in folder (a descriptor, or AT_FDCWD for a path), opened with the extra flags.
 FileText ReadWholeFile(int folder, const char* name, int flags) {
-    // Non-blocking, so that a FIFO put in the file's place cannot hang the program.
-    const FileDescriptor fd(openat(folder, name, O_RDONLY | O_CLOEXEC | O_NONBLOCK | flags));
-    if (!fd) {
-        const bool missing = errno == ENOENT || errno == ENOTDIR;
+    const OpenedFile file = OpenRegularFile(folder, name, flags);
+    if (!file.fd) {
+        const bool missing = file.error == ENOENT || file.error == ENOTDIR;
         return NotRead(missing ? FileStatus::Missing : FileStatus::Unreadable);
     }
-    struct stat info {};
-    if (fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > MaxFileSize) {
+    if (file.info.st_size > MaxFileSize) return NotRead(FileStatus::Unreadable);
+    FileText result{
+        FileStatus::Read, {}, file.info.st_mode & 07777, file.info.st_uid, file.info.st_gid};
+    result.text.resize(static_cast<std::size_t>(file.info.st_size));
+    if (!ReadExactly(file.fd.get(), result.text.data(), result.text.size()))
         return NotRead(FileStatus::Unreadable);
-    }
-    FileText result{FileStatus::Read, {}, info.st_mode & 07777, info.st_uid, info.st_gid};
-    std::array<char, 8192> buffer{};
-    for (;;) {
-        const ssize_t count = read(fd.get(), buffer.data(), buffer.size());
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) return NotRead(FileStatus::Unreadable);
-        if (count == 0) break;
-        result.text.append(buffer.data(), static_cast<std::size_t>(count));
-        if (result.text.size() > static_cast<std::size_t>(MaxFileSize)) {
-            return NotRead(FileStatus::Unreadable);
-        }
-    }
     return result;
-}
-
-bool WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t count = write(fd, text.data(), text.size());
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return false;
-        text.remove_prefix(static_cast<std::size_t>(count));
-    }
-    return true;
 }
 
 // Where the settings file really lives: the settings folder, or for a link (to a
@@ -112,30 +90,6 @@ bool MayReplace(const FileText& old) {
            (old.status == FileStatus::Read && old.owner == geteuid() && (old.mode & S_IWUSR) != 0);
 }
 
-// The new file takes the old one's group and mode before it is renamed over it,
-// and the folder is synced so that the rename survives a power cut.
-bool ReplaceFile(const FilePlace& place, const FileText& old, std::string_view text) {
-    RemoveStaleTemporaryFiles(place.folder, place.name);
-    std::string temp;
-    FileDescriptor fd = CreateTemporaryFile(place.folder, place.name, temp);
-    if (!fd) return false;
-    struct stat info {};
-    bool written = fstat(fd.get(), &info) == 0 &&
-                   (info.st_gid == old.group || old.status == FileStatus::Missing ||
-                    fchown(fd.get(), static_cast<uid_t>(-1), old.group) == 0) &&
-                   fchmod(fd.get(), old.mode) == 0 && WriteAll(fd.get(), text) &&
-                   fsync(fd.get()) == 0;
-    written = fd.Close() && written;
-    written =
-        written && renameat(place.folder, temp.c_str(), place.folder, place.name.c_str()) == 0;
-    if (!written) {
-        unlinkat(place.folder, temp.c_str(), 0);
-        return false;
-    }
-    fsync(place.folder);
-    return true;
-}
-
 // The settings folder, checked and locked; shared by the writes inside a SettingsLock.
 struct LockedFolder {
     FileDescriptor folder;
@@ -146,7 +100,7 @@ struct LockedFolder {
 std::optional<LockedFolder> LockSettingsFolder() {
     const std::filesystem::path file = SettingsFilePath();
     if (file.empty()) return std::nullopt;
-    LockedFolder locked{OpenOwnFolder(file.parent_path()), {}, file};
+    LockedFolder locked{OpenOwnFolder(file.parent_path(), FolderUse::Write).fd, {}, file};
     if (!locked.folder) return std::nullopt;
     locked.lock = LockInFolder(locked.folder.get(), LockName);
     if (!locked.lock) return std::nullopt;
@@ -162,7 +116,9 @@ void ChangeLockedFile(const LockedFolder& locked,
     const std::string text = change(old.text);
     if (old.status == FileStatus::Read && text == old.text) return;
     if (text.size() > static_cast<std::size_t>(MaxFileSize)) return;
-    ReplaceFile(*place, old, text);
+    // The new file keeps the old one's group and mode.
+    ReplaceFile(place->folder, place->name.c_str(), text, old.mode,
+                old.status == FileStatus::Missing ? std::nullopt : std::optional(old.group));
 }
 
 // The program is single-threaded; nested SettingsLocks share the outermost one's lock.
@@ -188,7 +144,10 @@ std::filesystem::path SettingsFilePath() {
 std::optional<std::string> ReadSettingsText() {
     const std::filesystem::path file = SettingsFilePath();
     if (file.empty()) return std::nullopt;
-    FileText content = ReadWholeFile(AT_FDCWD, file.c_str(), 0);
+    // A folder that would not be written in is not read either: its file is not ours.
+    const OpenedFolder folder = OpenOwnFolder(file.parent_path(), FolderUse::Read);
+    if (!folder.fd) return std::nullopt;
+    FileText content = ReadWholeFile(folder.fd.get(), FileName, 0);
     if (content.status != FileStatus::Read) return std::nullopt;
     return std::move(content.text);
 }

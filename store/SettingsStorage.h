@@ -15,7 +15,8 @@
 // Empty when neither is an absolute path.
 std::filesystem::path SettingsFilePath();
 
-// The file's text; nothing when it is missing or cannot be read.
+// The file's text; nothing when it is missing or cannot be read, or when its
+// folder is not the user's own (see OwnFolder.h): a file there is not ours.
 std::optional<std::string> ReadSettingsText();
 
 // Replaces the file's text with change(its text) while holding an advisory lock,
@@ -23,7 +24,7 @@ std::optional<std::string> ReadSettingsText();
 // text goes to a temporary file that is renamed over the old one, so the file is
 // never half written, and it keeps the old file's group and mode. A missing file
 // (and its folder) is created. Nothing is written where the place is not the
-// user's own (see SettingsFolder.h), to a file of another owner or without its
+// user's own (see OwnFolder.h), to a file of another owner or without its
 // owner's write bit, or when the new text would be too large to be read again;
 // such a write is lost silently.
 void ChangeSettingsText(const std::function<std::string(std::string_view)>& change);

@@ -23,6 +23,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 class WinTable;
 
@@ -116,12 +117,20 @@ std::unique_ptr<WinTable> ComputeWinTable(const SolveOptions& options);
 // that is unset, empty or not an absolute path. Empty when neither gives a folder.
 std::filesystem::path DefaultWinTablePath();
 
+// The table the package installs, read-only; read before the user's cache.
+std::filesystem::path SystemWinTablePath();
+
 enum class TableStatus {
     Loaded,
     Missing, // no file
     Stale,   // written by another version of the rules or of the file format
-    Damaged, // truncated, wrong size, bad checksum or unreadable
+    Damaged, // not a table, truncated, wrong size, bad checksum or unreadable
+    Refused, // not a regular file, or in a folder that is not the user's own
 };
+
+// Where a table is read from. The user's files are read only from a folder of the
+// user's own that no one else may write in; an installed table also from root's.
+enum class TablePlace { Cache, Installed };
 
 struct LoadedTable {
     std::unique_ptr<WinTable> table; // set only when status is Loaded
@@ -129,9 +138,37 @@ struct LoadedTable {
     std::string error; // why the file was not used, for a message
 };
 
-// Reads and checks a table file; a file that is not exactly right is never used.
-LoadedTable LoadWinTable(const std::filesystem::path& path);
+// Reads and checks a table file; a file that is not exactly right is never used,
+// and nothing of a file of the wrong size is read. Safe on any thread.
+LoadedTable LoadWinTable(const std::filesystem::path& path, TablePlace place = TablePlace::Cache);
+
+// Makes now, on `threads` threads, what the win policy would make on its first use
+// of a position (a tenth of a second of work in all), so that a thread that must
+// never wait does not.
+void PrepareWinTable(const WinTable& table, unsigned threads);
+
+// A table looked for where the program keeps them: the installed one, then the
+// user's cache.
+struct FoundTable {
+    std::unique_ptr<WinTable> table;
+    bool installed = false; // the installed table; nothing is then written to the cache
+    // Why the installed table or the cache was not used (their files are never
+    // trusted when not exactly right), one line each; nothing for a missing file.
+    std::vector<std::string> notes;
+    bool cacheRefused = false; // the cache cannot be used at all: nothing is to be written there
+};
+
+// The installed table when it is sound, else the one at `cache` when that is sound.
+FoundTable FindWinTable(const std::filesystem::path& installed, const std::filesystem::path& cache);
+
+// A message naming `path` when a file is there that SaveWinTable would not replace
+// (one that does not begin as a table does, or is not the user's own), or its
+// folder when that is one that tables are not read from or written in.
+std::optional<std::string> ForeignFileAt(const std::filesystem::path& path);
 
 // Writes the table in a temporary file beside `path` and renames it into place,
-// creating the folder when missing. Returns false with `error` set on failure.
+// creating the folder when missing (only inside a folder of the user's own), with
+// mode 0644 as the umask lets it. Writes only in a folder of the user's own that no
+// one else may write in, and never over a file that is not a table. Returns false
+// with `error` set on failure.
 bool SaveWinTable(const WinTable& table, const std::filesystem::path& path, std::string& error);

@@ -82,11 +82,12 @@ FirstSeatPastGoal::FirstSeatPastGoal(const WinTable::Data& d, int second) : goal
 }
 
 const FirstSeatPastGoal& WinTable::Data::PastGoal(int second) const {
-    std::call_once(pastGoalMade, [this] {
-        for (int s = 0; s < goal; ++s)
-            pastGoal.push_back(std::make_unique<FirstSeatPastGoal>(*this, s));
-    });
-    return *pastGoal[second];
+    std::call_once(pastGoalSlotsMade,
+                   [this] { pastGoal = std::make_unique<PastGoalSlot[]>(goal); });
+    PastGoalSlot& slot = pastGoal[second];
+    std::call_once(slot.made,
+                   [&] { slot.chances = std::make_unique<FirstSeatPastGoal>(*this, second); });
+    return *slot.chances;
 }
 
 double FirstSeatPastGoal::At(int dice, int firstSeatUnits) const {

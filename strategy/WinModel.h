@@ -98,7 +98,12 @@ std::unique_ptr<WinTable> SolveWinGame(int goal, const SolveOptions& options,
                                        int stepwisePastGoal = 0);
 
 // LoadWinTable for a table of a game to `goal` units.
-LoadedTable LoadWinTableOfGoal(const std::filesystem::path& path, int goal);
+LoadedTable LoadWinTableOfGoal(const std::filesystem::path& path, int goal,
+                               TablePlace place = TablePlace::Cache);
+
+// FindWinTable for tables of a game to `goal` units.
+FoundTable FindWinTableOfGoal(const std::filesystem::path& installed,
+                              const std::filesystem::path& cache, int goal);
 
 // The win policy's values of the current turn of `game`, or nothing when the game is
 // not one of two seats the table covers.

@@ -37,8 +37,8 @@ struct WinTable::Data {
     // Tells tables apart for the caches of their users; set when a WinTable takes the data.
     std::uint64_t id = 0;
 
-    // Seat 0's chances once past the goal in its turn, by seat 1's score; made when first asked
-    // for.
+    // Seat 0's chances once past the goal in its turn, for seat 1's score; each made when
+    // first asked for, on any thread.
     const FirstSeatPastGoal& PastGoal(int second) const;
 
     std::size_t StateCount() const {
@@ -60,6 +60,10 @@ struct WinTable::Data {
     static constexpr int WindowMargin = 64;
 
   private:
-    mutable std::once_flag pastGoalMade;
-    mutable std::vector<std::unique_ptr<FirstSeatPastGoal>> pastGoal;
+    struct PastGoalSlot {
+        std::once_flag made;
+        std::unique_ptr<FirstSeatPastGoal> chances;
+    };
+    mutable std::once_flag pastGoalSlotsMade;
+    mutable std::unique_ptr<PastGoalSlot[]> pastGoal; // by seat 1's score
 };

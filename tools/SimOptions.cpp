@@ -126,6 +126,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::uint32_t
                 o.plays = seats->plays;
             }
         } else if (name == "--table") {
+            if (value->empty()) error = "--table needs a file name";
             o.table = *value;
         } else if (name == "--trace") {
             o.trace = true;
@@ -166,7 +167,8 @@ std::string VersionText() {
 
 std::string HelpText() {
     return R"(Usage: rollamo-sim [--seed S] [--games N] [--seats K1,K2,K3,K4] [--trace]
-                   [--summary [--json]] [--jobs J]
+                   [--summary [--json]] [--jobs J] [--table FILE]
+       rollamo-sim --help | --version
 
 Plays Rollamo games of computer seats without a window and prints what happened.
 
@@ -178,9 +180,11 @@ Plays Rollamo games of computer seats without a window and prints what happened.
                  computer, points banks the most points a turn can on average,
                  expert plays to win (solved for two seats; in games of more
                  seats it plays as points)
-  --table FILE   the expert's table for two-seat games (default
-                 $XDG_CACHE_HOME/rollamo/win-table.bin); computed and written
-                 there when missing, out of date or damaged, which takes minutes
+  --table FILE   the expert's table for two-seat games (default: the one the
+                 package installs, then $XDG_CACHE_HOME/rollamo/win-table.bin);
+                 computed and written there when missing, out of date or
+                 damaged, which takes minutes; a file that is not a table,
+                 or not in a folder of the user's own, is left alone
   --trace        before each game's line, one line per throw and per settled turn
   --summary      instead of one line per game, a table of all games at the end;
                  with a points or expert seat it adds each seat's win share
@@ -203,6 +207,7 @@ With --trace:
 The progress of a long run (1000 games or more) is shown on standard error
 when it is a terminal and the game lines do not go to that terminal too.
 Exit status: 0 when the games were played, 1 when the output could not be
-written, 2 on a bad command line (with a message on standard error).
+written, 2 on a bad command line or a --table FILE that is left alone (with a
+message on standard error).
 )";
 }

@@ -32,10 +32,15 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rollamo-solve: could not write the output\n");
         return WriteFailed;
     }
-    const CachedTable cached = LoadOrSolveWinTable(a.table, a.threads, a.recompute, stderr);
+    TableRequest request;
+    request.file = a.table;
+    request.threads = a.threads;
+    request.recompute = a.recompute;
+    request.mustKeep = true;
+    const CachedTable cached = LoadOrSolveWinTable(request, stderr);
     if (!cached.table) {
         std::fprintf(stderr, "rollamo-solve: %s\n", cached.error.c_str());
-        return WriteFailed;
+        return cached.foreignFile ? BadCommandLine : WriteFailed;
     }
     int status = 0;
     if (!cached.written) {

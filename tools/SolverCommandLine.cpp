@@ -71,8 +71,10 @@ already there and sound is loaded instead of solved again.
 
   --threads T    solve on T threads, 1..256 (default: every core); the table
                  is the same for any number
-  --table FILE   the table file (default $XDG_CACHE_HOME/rollamo/win-table.bin,
-                 ~/.cache when XDG_CACHE_HOME is not set)
+  --table FILE   the table file (default: the one the package installs when
+                 it is sound, else $XDG_CACHE_HOME/rollamo/win-table.bin,
+                 ~/.cache when XDG_CACHE_HOME is not set); a file there that
+                 is not a table is left alone
   --recompute    solve even when a sound table is there
   --summary      then print the expected points of a fresh turn when a turn
                  plays for points, the chance that seat 0 wins, and the solve's
@@ -80,8 +82,11 @@ already there and sound is loaded instead of solved again.
   --help         show this text
 
 The progress of a solve is shown on standard error when it is a terminal.
+Tables are read and written only in a folder of the user's own that group and
+others may not write in.
 Exit status: 0 when the table is there, 1 when it could not be written or the
-output failed, 2 on a bad command line (with a message on standard error).
+output failed, 2 on a bad command line or a --table FILE that is not a table or
+not in a folder of the user's own (with a message on standard error).
 )";
 }
 

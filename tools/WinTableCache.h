@@ -9,16 +9,28 @@
 #include <memory>
 #include <string>
 
-struct CachedTable {
-    std::unique_ptr<WinTable> table; // none when no path is known
-    bool solved = false;             // solved now rather than loaded
-    bool written = true;             // false when a solved table could not be written
-    std::string error;               // why there is no table, or why it was not written
+struct TableRequest {
+    std::filesystem::path file; // a table file of the user's choice; empty for the usual places
+    unsigned threads = 1;
+    bool recompute = false; // solve even when a sound table is there
+    bool mustKeep = false;  // give up before solving when the table could not be kept
 };
 
-// The table at `path` (the default cache path when empty), or, when it is
-// missing, out of date or damaged (or `recompute` asks for it), a newly solved
-// one written there. Says on `messages` what it does, with a progress bar when
-// that is a terminal.
-CachedTable LoadOrSolveWinTable(std::filesystem::path path, unsigned threads, bool recompute,
-                                std::FILE* messages);
+struct CachedTable {
+    std::unique_ptr<WinTable> table; // none on an error
+    bool foreignFile = false; // the chosen file is not a table, or in a refused folder: left alone
+    bool solved = false;      // solved now rather than loaded
+    bool written = true;      // false when a solved table was not kept
+    std::string error;        // why there is no table, or why it was not written
+};
+
+// The table of the file asked for; or the installed table, then the one in the
+// user's cache; or, when that is missing, out of date or damaged (or `recompute`
+// asks for it), a newly solved one written there when it can be. A file that is
+// not a table is never replaced. Says on `messages` what it does and why a file
+// was not used, with a progress bar when that is a terminal.
+CachedTable LoadOrSolveWinTable(const TableRequest& request, std::FILE* messages);
+
+// The goal, in units, of the tables the tools use: the game's. A test build of a tool
+// links a small one in its place, so that its solves take no time.
+int WinTableGoal();

@@ -63,13 +63,15 @@ int main(int argc, char** argv) {
     const SimOptions& options = line.options;
     CachedTable cached;
     if (needsWinTable(options)) {
-        cached = LoadOrSolveWinTable(
-            options.table, std::max(1U, std::thread::hardware_concurrency()), false, stderr);
+        TableRequest request;
+        request.file = options.table;
+        request.threads = std::max(1U, std::thread::hardware_concurrency());
+        cached = LoadOrSolveWinTable(request, stderr);
         if (!cached.table) {
             std::fprintf(stderr, "rollamo-sim: %s\n", cached.error.c_str());
             return BadCommandLine;
         }
-        if (!cached.written)
+        if (!cached.written && !cached.error.empty())
             std::fprintf(stderr, "rollamo-sim: warning: %s\n", cached.error.c_str());
     }
     SummaryStats summary;

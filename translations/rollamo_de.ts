@@ -15,32 +15,8 @@
 <context>
     <name>BoardWords</name>
     <message>
-        <source>die, not thrown</source>
-        <translation>Würfel, nicht geworfen</translation>
-    </message>
-    <message>
-        <source>die showing %1, put aside</source>
-        <translation>Würfel zeigt %1, beiseitegelegt</translation>
-    </message>
-    <message>
-        <source>die showing %1, kept aside</source>
-        <translation>Würfel zeigt %1, schon beiseitegelegt</translation>
-    </message>
-    <message>
-        <source>die showing %1, on the table</source>
-        <translation>Würfel zeigt %1, auf dem Tisch</translation>
-    </message>
-    <message>
-        <source>die showing %1, on the table, marked</source>
-        <translation>Würfel zeigt %1, auf dem Tisch, markiert</translation>
-    </message>
-    <message>
         <source>slot %1, empty</source>
         <translation>Ablage %1, leer</translation>
-    </message>
-    <message>
-        <source>slot %1, die showing %2</source>
-        <translation>Ablage %1, Würfel zeigt %2</translation>
     </message>
     <message>
         <source>turn points %1, enough to bank</source>
@@ -61,6 +37,34 @@
     <message>
         <source>%1, score %2, failed turns left %3</source>
         <translation>%1, Punktestand %2, noch %3 verlorene Züge bis zur Strafe</translation>
+    </message>
+    <message>
+        <source>die %1, not thrown</source>
+        <translation>Würfel %1, nicht geworfen</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, put aside</source>
+        <translation>Würfel %1 zeigt %2, beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, kept aside</source>
+        <translation>Würfel %1 zeigt %2, schon beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table, marked</source>
+        <translation>Würfel %1 zeigt %2, auf dem Tisch, markiert</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table</source>
+        <translation>Würfel %1 zeigt %2, auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2</source>
+        <translation>Würfel %1 zeigt %2</translation>
+    </message>
+    <message>
+        <source>slot %1, die %2 showing %3</source>
+        <translation>Ablage %1, Würfel %2 zeigt %3</translation>
     </message>
 </context>
 <context>
@@ -87,7 +91,10 @@
     </message>
     <message numerus="yes">
         <source>...and the winner after %n turns is: %1 !</source>
-        <translation><numerusform>…und der Sieger nach %n Zug ist: %1!</numerusform><numerusform>…und der Sieger nach %n Zügen ist: %1!</numerusform></translation>
+        <translation>
+            <numerusform>…und der Sieger nach %n Zug ist: %1!</numerusform>
+            <numerusform>…und der Sieger nach %n Zügen ist: %1!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -159,15 +166,15 @@
         <translation>Dann weiterwürfeln.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice: the strategy table does not cover these scores.</source>
+        <source>This is the points policy&apos;s advice: the strategy table does not cover these scores.</source>
         <translation>Dies ist der Rat der Punktestrategie: Die Strategietabelle deckt diese Punktestände nicht ab.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice until the strategy table is ready.</source>
+        <source>This is the points policy&apos;s advice until the strategy table is ready.</source>
         <translation>Dies ist der Rat der Punktestrategie, bis die Strategietabelle fertig ist.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice: there is no strategy table.</source>
+        <source>This is the points policy&apos;s advice: there is no strategy table.</source>
         <translation>Dies ist der Rat der Punktestrategie: Es gibt keine Strategietabelle.</translation>
     </message>
     <message>
@@ -175,7 +182,11 @@
         <translation>Würfeln.</translation>
     </message>
     <message>
-        <source>%1 as the dice lie now, %2 after this move.</source>
+        <source>Put aside %1.</source>
+        <translation>Beiseitelegen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 bei der jetzigen Lage der Würfel, %2 nach diesem Rat</translation>
     </message>
 </context>
@@ -329,6 +340,18 @@
         <source>None</source>
         <translation>Niemand</translation>
     </message>
+    <message>
+        <source>Seat %1 name</source>
+        <translation>Platz %1, Name</translation>
+    </message>
+    <message>
+        <source>Seat %1 kind</source>
+        <translation>Platz %1, Art</translation>
+    </message>
+    <message>
+        <source>Seat %1: %2</source>
+        <translation>Platz %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TStatistikDialog</name>
@@ -358,6 +381,10 @@
     <message>
         <source>The strategy table is ready, but it could not be kept for next time: %1</source>
         <translation>Die Strategietabelle ist fertig, konnte aber nicht für das nächste Mal gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The strategy table was read from the installed copy.</source>
+        <translation>Die Strategietabelle wurde aus der installierten Kopie gelesen.</translation>
     </message>
 </context>
 </TS>

@@ -15,32 +15,8 @@
 <context>
     <name>BoardWords</name>
     <message>
-        <source>die, not thrown</source>
-        <translation>dado, sin tirar</translation>
-    </message>
-    <message>
-        <source>die showing %1, put aside</source>
-        <translation>dado con un %1, apartado</translation>
-    </message>
-    <message>
-        <source>die showing %1, kept aside</source>
-        <translation>dado con un %1, ya apartado</translation>
-    </message>
-    <message>
-        <source>die showing %1, on the table</source>
-        <translation>dado con un %1, en la mesa</translation>
-    </message>
-    <message>
-        <source>die showing %1, on the table, marked</source>
-        <translation>dado con un %1, en la mesa, seleccionado</translation>
-    </message>
-    <message>
         <source>slot %1, empty</source>
         <translation>casilla %1, vacía</translation>
-    </message>
-    <message>
-        <source>slot %1, die showing %2</source>
-        <translation>casilla %1, dado con un %2</translation>
     </message>
     <message>
         <source>turn points %1, enough to bank</source>
@@ -61,6 +37,34 @@
     <message>
         <source>%1, score %2, failed turns left %3</source>
         <translation>%1, puntuación %2, turnos fallidos restantes %3</translation>
+    </message>
+    <message>
+        <source>die %1, not thrown</source>
+        <translation>dado %1, sin tirar</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, put aside</source>
+        <translation>dado %1 con un %2, apartado</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, kept aside</source>
+        <translation>dado %1 con un %2, ya apartado</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table, marked</source>
+        <translation>dado %1 con un %2, en la mesa, seleccionado</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table</source>
+        <translation>dado %1 con un %2, en la mesa</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2</source>
+        <translation>dado %1 con un %2</translation>
+    </message>
+    <message>
+        <source>slot %1, die %2 showing %3</source>
+        <translation>casilla %1, dado %2 con un %3</translation>
     </message>
 </context>
 <context>
@@ -87,7 +91,10 @@
     </message>
     <message numerus="yes">
         <source>...and the winner after %n turns is: %1 !</source>
-        <translation><numerusform>…y el ganador tras %n turno es: ¡%1!</numerusform><numerusform>…y el ganador tras %n turnos es: ¡%1!</numerusform></translation>
+        <translation>
+            <numerusform>…y el ganador tras %n turno es: ¡%1!</numerusform>
+            <numerusform>…y el ganador tras %n turnos es: ¡%1!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -159,15 +166,15 @@
         <translation>Después vuelve a tirar.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice: the strategy table does not cover these scores.</source>
+        <source>This is the points policy&apos;s advice: the strategy table does not cover these scores.</source>
         <translation>Este es el consejo de la estrategia de puntos: la tabla de estrategia no cubre estas puntuaciones.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice until the strategy table is ready.</source>
+        <source>This is the points policy&apos;s advice until the strategy table is ready.</source>
         <translation>Este es el consejo de la estrategia de puntos hasta que la tabla de estrategia esté lista.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice: there is no strategy table.</source>
+        <source>This is the points policy&apos;s advice: there is no strategy table.</source>
         <translation>Este es el consejo de la estrategia de puntos: no hay tabla de estrategia.</translation>
     </message>
     <message>
@@ -175,7 +182,11 @@
         <translation>Tira los dados.</translation>
     </message>
     <message>
-        <source>%1 as the dice lie now, %2 after this move.</source>
+        <source>Put aside %1.</source>
+        <translation>Aparta %1.</translation>
+    </message>
+    <message>
+        <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 con los dados como están, %2 tras esta jugada</translation>
     </message>
 </context>
@@ -329,6 +340,18 @@
         <source>None</source>
         <translation>Nadie</translation>
     </message>
+    <message>
+        <source>Seat %1 name</source>
+        <translation>Puesto %1, nombre</translation>
+    </message>
+    <message>
+        <source>Seat %1 kind</source>
+        <translation>Puesto %1, tipo</translation>
+    </message>
+    <message>
+        <source>Seat %1: %2</source>
+        <translation>Puesto %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TStatistikDialog</name>
@@ -358,6 +381,10 @@
     <message>
         <source>The strategy table is ready, but it could not be kept for next time: %1</source>
         <translation>La tabla de estrategia está lista, pero no se ha podido guardar para la próxima vez: %1</translation>
+    </message>
+    <message>
+        <source>The strategy table was read from the installed copy.</source>
+        <translation>La tabla de estrategia se ha leído de la copia instalada.</translation>
     </message>
 </context>
 </TS>

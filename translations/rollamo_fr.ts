@@ -15,32 +15,8 @@
 <context>
     <name>BoardWords</name>
     <message>
-        <source>die, not thrown</source>
-        <translation>dé, pas lancé</translation>
-    </message>
-    <message>
-        <source>die showing %1, put aside</source>
-        <translation>dé montrant %1, mis de côté</translation>
-    </message>
-    <message>
-        <source>die showing %1, kept aside</source>
-        <translation>dé montrant %1, déjà mis de côté</translation>
-    </message>
-    <message>
-        <source>die showing %1, on the table</source>
-        <translation>dé montrant %1, sur la table</translation>
-    </message>
-    <message>
-        <source>die showing %1, on the table, marked</source>
-        <translation>dé montrant %1, sur la table, sélectionné</translation>
-    </message>
-    <message>
         <source>slot %1, empty</source>
         <translation>case %1, vide</translation>
-    </message>
-    <message>
-        <source>slot %1, die showing %2</source>
-        <translation>case %1, dé montrant %2</translation>
     </message>
     <message>
         <source>turn points %1, enough to bank</source>
@@ -61,6 +37,34 @@
     <message>
         <source>%1, score %2, failed turns left %3</source>
         <translation>%1, score %2, tours perdus restants %3</translation>
+    </message>
+    <message>
+        <source>die %1, not thrown</source>
+        <translation>dé %1, pas lancé</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, put aside</source>
+        <translation>dé %1 montrant %2, mis de côté</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, kept aside</source>
+        <translation>dé %1 montrant %2, déjà mis de côté</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table, marked</source>
+        <translation>dé %1 montrant %2, sur la table, sélectionné</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table</source>
+        <translation>dé %1 montrant %2, sur la table</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2</source>
+        <translation>dé %1 montrant %2</translation>
+    </message>
+    <message>
+        <source>slot %1, die %2 showing %3</source>
+        <translation>case %1, dé %2 montrant %3</translation>
     </message>
 </context>
 <context>
@@ -87,7 +91,10 @@
     </message>
     <message numerus="yes">
         <source>...and the winner after %n turns is: %1 !</source>
-        <translation><numerusform>… et le gagnant après %n tour est : %1 !</numerusform><numerusform>… et le gagnant après %n tours est : %1 !</numerusform></translation>
+        <translation>
+            <numerusform>… et le gagnant après %n tour est : %1 !</numerusform>
+            <numerusform>… et le gagnant après %n tours est : %1 !</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -101,7 +108,7 @@
     <name>HintBox</name>
     <message>
         <source>Choose Options, Hint for advice on the board as it is now.</source>
-        <translation>Choisissez Options, Indice pour un conseil sur le plateau tel qu'il est.</translation>
+        <translation>Choisissez Options, Indice pour un conseil sur le plateau tel qu&apos;il est.</translation>
     </message>
     <message>
         <source>Computing the strategy table...</source>
@@ -159,24 +166,28 @@
         <translation>Puis relancez.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice: the strategy table does not cover these scores.</source>
-        <translation>C'est le conseil de la stratégie des points : la table de stratégie ne couvre pas ces scores.</translation>
+        <source>This is the points policy&apos;s advice: the strategy table does not cover these scores.</source>
+        <translation>C&apos;est le conseil de la stratégie des points : la table de stratégie ne couvre pas ces scores.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice until the strategy table is ready.</source>
-        <translation>C'est le conseil de la stratégie des points, en attendant que la table de stratégie soit prête.</translation>
+        <source>This is the points policy&apos;s advice until the strategy table is ready.</source>
+        <translation>C&apos;est le conseil de la stratégie des points, en attendant que la table de stratégie soit prête.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice: there is no strategy table.</source>
-        <translation>C'est le conseil de la stratégie des points : il n'y a pas de table de stratégie.</translation>
+        <source>This is the points policy&apos;s advice: there is no strategy table.</source>
+        <translation>C&apos;est le conseil de la stratégie des points : il n&apos;y a pas de table de stratégie.</translation>
     </message>
     <message>
         <source>Throw the dice.</source>
         <translation>Lancez les dés.</translation>
     </message>
     <message>
-        <source>%1 as the dice lie now, %2 after this move.</source>
-        <translation>%1 avec les dés tels qu'ils sont, %2 après ce coup</translation>
+        <source>Put aside %1.</source>
+        <translation>Mettez de côté %1.</translation>
+    </message>
+    <message>
+        <source>%1 as the dice lie now, %2 after this move</source>
+        <translation>%1 avec les dés tels qu&apos;ils sont, %2 après ce coup</translation>
     </message>
 </context>
 <context>
@@ -245,7 +256,7 @@
     </message>
     <message>
         <source>&amp;Show Computer</source>
-        <translation>&amp;Suivre l'ordinateur</translation>
+        <translation>&amp;Suivre l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Statistics</source>
@@ -329,6 +340,18 @@
         <source>None</source>
         <translation>Personne</translation>
     </message>
+    <message>
+        <source>Seat %1 name</source>
+        <translation>Place %1, nom</translation>
+    </message>
+    <message>
+        <source>Seat %1 kind</source>
+        <translation>Place %1, type</translation>
+    </message>
+    <message>
+        <source>Seat %1: %2</source>
+        <translation>Place %1 : %2</translation>
+    </message>
 </context>
 <context>
     <name>TStatistikDialog</name>
@@ -349,7 +372,7 @@
     </message>
     <message>
         <source>The strategy table was not computed: cancelled.</source>
-        <translation>La table de stratégie n'a pas été calculée : annulé.</translation>
+        <translation>La table de stratégie n&apos;a pas été calculée : annulé.</translation>
     </message>
     <message>
         <source>The strategy table is ready.</source>
@@ -357,7 +380,11 @@
     </message>
     <message>
         <source>The strategy table is ready, but it could not be kept for next time: %1</source>
-        <translation>La table de stratégie est prête, mais n'a pas pu être gardée pour la prochaine fois : %1</translation>
+        <translation>La table de stratégie est prête, mais n&apos;a pas pu être gardée pour la prochaine fois : %1</translation>
+    </message>
+    <message>
+        <source>The strategy table was read from the installed copy.</source>
+        <translation>La table de stratégie a été lue depuis la copie installée.</translation>
     </message>
 </context>
 </TS>

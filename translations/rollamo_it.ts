@@ -15,32 +15,8 @@
 <context>
     <name>BoardWords</name>
     <message>
-        <source>die, not thrown</source>
-        <translation>dado, non lanciato</translation>
-    </message>
-    <message>
-        <source>die showing %1, put aside</source>
-        <translation>dado con il %1, messo da parte</translation>
-    </message>
-    <message>
-        <source>die showing %1, kept aside</source>
-        <translation>dado con il %1, già messo da parte</translation>
-    </message>
-    <message>
-        <source>die showing %1, on the table</source>
-        <translation>dado con il %1, sul tavolo</translation>
-    </message>
-    <message>
-        <source>die showing %1, on the table, marked</source>
-        <translation>dado con il %1, sul tavolo, selezionato</translation>
-    </message>
-    <message>
         <source>slot %1, empty</source>
         <translation>casella %1, vuota</translation>
-    </message>
-    <message>
-        <source>slot %1, die showing %2</source>
-        <translation>casella %1, dado con il %2</translation>
     </message>
     <message>
         <source>turn points %1, enough to bank</source>
@@ -61,6 +37,34 @@
     <message>
         <source>%1, score %2, failed turns left %3</source>
         <translation>%1, punteggio %2, turni falliti rimasti %3</translation>
+    </message>
+    <message>
+        <source>die %1, not thrown</source>
+        <translation>dado %1, non lanciato</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, put aside</source>
+        <translation>dado %1 con il %2, messo da parte</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, kept aside</source>
+        <translation>dado %1 con il %2, già messo da parte</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table, marked</source>
+        <translation>dado %1 con il %2, sul tavolo, selezionato</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table</source>
+        <translation>dado %1 con il %2, sul tavolo</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2</source>
+        <translation>dado %1 con il %2</translation>
+    </message>
+    <message>
+        <source>slot %1, die %2 showing %3</source>
+        <translation>casella %1, dado %2 con il %3</translation>
     </message>
 </context>
 <context>
@@ -87,7 +91,10 @@
     </message>
     <message numerus="yes">
         <source>...and the winner after %n turns is: %1 !</source>
-        <translation><numerusform>…e il vincitore dopo %n turno è: %1!</numerusform><numerusform>…e il vincitore dopo %n turni è: %1!</numerusform></translation>
+        <translation>
+            <numerusform>…e il vincitore dopo %n turno è: %1!</numerusform>
+            <numerusform>…e il vincitore dopo %n turni è: %1!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -101,7 +108,7 @@
     <name>HintBox</name>
     <message>
         <source>Choose Options, Hint for advice on the board as it is now.</source>
-        <translation>Scegli Opzioni, Suggerimento per un consiglio sul tavolo così com'è ora.</translation>
+        <translation>Scegli Opzioni, Suggerimento per un consiglio sul tavolo così com&apos;è ora.</translation>
     </message>
     <message>
         <source>Computing the strategy table...</source>
@@ -159,23 +166,27 @@
         <translation>Poi rilancia.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice: the strategy table does not cover these scores.</source>
+        <source>This is the points policy&apos;s advice: the strategy table does not cover these scores.</source>
         <translation>Questo è il consiglio della strategia dei punti: la tabella di strategia non copre questi punteggi.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice until the strategy table is ready.</source>
+        <source>This is the points policy&apos;s advice until the strategy table is ready.</source>
         <translation>Questo è il consiglio della strategia dei punti finché la tabella di strategia non è pronta.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice: there is no strategy table.</source>
-        <translation>Questo è il consiglio della strategia dei punti: non c'è una tabella di strategia.</translation>
+        <source>This is the points policy&apos;s advice: there is no strategy table.</source>
+        <translation>Questo è il consiglio della strategia dei punti: non c&apos;è una tabella di strategia.</translation>
     </message>
     <message>
         <source>Throw the dice.</source>
         <translation>Lancia i dadi.</translation>
     </message>
     <message>
-        <source>%1 as the dice lie now, %2 after this move.</source>
+        <source>Put aside %1.</source>
+        <translation>Metti da parte %1.</translation>
+    </message>
+    <message>
+        <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 con i dadi come sono ora, %2 dopo questa mossa</translation>
     </message>
 </context>
@@ -329,6 +340,18 @@
         <source>None</source>
         <translation>Nessuno</translation>
     </message>
+    <message>
+        <source>Seat %1 name</source>
+        <translation>Posto %1, nome</translation>
+    </message>
+    <message>
+        <source>Seat %1 kind</source>
+        <translation>Posto %1, tipo</translation>
+    </message>
+    <message>
+        <source>Seat %1: %2</source>
+        <translation>Posto %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TStatistikDialog</name>
@@ -358,6 +381,10 @@
     <message>
         <source>The strategy table is ready, but it could not be kept for next time: %1</source>
         <translation>La tabella di strategia è pronta, ma non è stato possibile conservarla per la prossima volta: %1</translation>
+    </message>
+    <message>
+        <source>The strategy table was read from the installed copy.</source>
+        <translation>La tabella di strategia è stata letta dalla copia installata.</translation>
     </message>
 </context>
 </TS>

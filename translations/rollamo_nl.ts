@@ -15,32 +15,8 @@
 <context>
     <name>BoardWords</name>
     <message>
-        <source>die, not thrown</source>
-        <translation>dobbelsteen, niet gegooid</translation>
-    </message>
-    <message>
-        <source>die showing %1, put aside</source>
-        <translation>dobbelsteen met %1, opzijgelegd</translation>
-    </message>
-    <message>
-        <source>die showing %1, kept aside</source>
-        <translation>dobbelsteen met %1, eerder opzijgelegd</translation>
-    </message>
-    <message>
-        <source>die showing %1, on the table</source>
-        <translation>dobbelsteen met %1, op tafel</translation>
-    </message>
-    <message>
-        <source>die showing %1, on the table, marked</source>
-        <translation>dobbelsteen met %1, op tafel, gemarkeerd</translation>
-    </message>
-    <message>
         <source>slot %1, empty</source>
         <translation>vakje %1, leeg</translation>
-    </message>
-    <message>
-        <source>slot %1, die showing %2</source>
-        <translation>vakje %1, dobbelsteen met %2</translation>
     </message>
     <message>
         <source>turn points %1, enough to bank</source>
@@ -61,6 +37,34 @@
     <message>
         <source>%1, score %2, failed turns left %3</source>
         <translation>%1, score %2, nog %3 mislukte beurten tot de straf</translation>
+    </message>
+    <message>
+        <source>die %1, not thrown</source>
+        <translation>dobbelsteen %1, niet gegooid</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, put aside</source>
+        <translation>dobbelsteen %1 met %2, opzijgelegd</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, kept aside</source>
+        <translation>dobbelsteen %1 met %2, eerder opzijgelegd</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table, marked</source>
+        <translation>dobbelsteen %1 met %2, op tafel, gemarkeerd</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table</source>
+        <translation>dobbelsteen %1 met %2, op tafel</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2</source>
+        <translation>dobbelsteen %1 met %2</translation>
+    </message>
+    <message>
+        <source>slot %1, die %2 showing %3</source>
+        <translation>vakje %1, dobbelsteen %2 met %3</translation>
     </message>
 </context>
 <context>
@@ -87,7 +91,10 @@
     </message>
     <message numerus="yes">
         <source>...and the winner after %n turns is: %1 !</source>
-        <translation><numerusform>…en de winnaar na %n beurt is: %1!</numerusform><numerusform>…en de winnaar na %n beurten is: %1!</numerusform></translation>
+        <translation>
+            <numerusform>…en de winnaar na %n beurt is: %1!</numerusform>
+            <numerusform>…en de winnaar na %n beurten is: %1!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -159,15 +166,15 @@
         <translation>Gooi daarna opnieuw.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice: the strategy table does not cover these scores.</source>
+        <source>This is the points policy&apos;s advice: the strategy table does not cover these scores.</source>
         <translation>Dit is het advies van de puntenstrategie: de strategietabel dekt deze scores niet.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice until the strategy table is ready.</source>
+        <source>This is the points policy&apos;s advice until the strategy table is ready.</source>
         <translation>Dit is het advies van de puntenstrategie tot de strategietabel klaar is.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice: there is no strategy table.</source>
+        <source>This is the points policy&apos;s advice: there is no strategy table.</source>
         <translation>Dit is het advies van de puntenstrategie: er is geen strategietabel.</translation>
     </message>
     <message>
@@ -175,7 +182,11 @@
         <translation>Gooi de dobbelstenen.</translation>
     </message>
     <message>
-        <source>%1 as the dice lie now, %2 after this move.</source>
+        <source>Put aside %1.</source>
+        <translation>Leg opzij: %1.</translation>
+    </message>
+    <message>
+        <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 zoals de stenen nu liggen, %2 na deze zet</translation>
     </message>
 </context>
@@ -329,6 +340,18 @@
         <source>None</source>
         <translation>Geen</translation>
     </message>
+    <message>
+        <source>Seat %1 name</source>
+        <translation>Plaats %1, naam</translation>
+    </message>
+    <message>
+        <source>Seat %1 kind</source>
+        <translation>Plaats %1, soort</translation>
+    </message>
+    <message>
+        <source>Seat %1: %2</source>
+        <translation>Plaats %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TStatistikDialog</name>
@@ -358,6 +381,10 @@
     <message>
         <source>The strategy table is ready, but it could not be kept for next time: %1</source>
         <translation>De strategietabel is klaar, maar kon niet voor de volgende keer bewaard worden: %1</translation>
+    </message>
+    <message>
+        <source>The strategy table was read from the installed copy.</source>
+        <translation>De strategietabel is uit de geïnstalleerde kopie gelezen.</translation>
     </message>
 </context>
 </TS>

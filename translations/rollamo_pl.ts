@@ -15,32 +15,8 @@
 <context>
     <name>BoardWords</name>
     <message>
-        <source>die, not thrown</source>
-        <translation>kość, nierzucona</translation>
-    </message>
-    <message>
-        <source>die showing %1, put aside</source>
-        <translation>kość z %1, odłożona</translation>
-    </message>
-    <message>
-        <source>die showing %1, kept aside</source>
-        <translation>kość z %1, odłożona wcześniej</translation>
-    </message>
-    <message>
-        <source>die showing %1, on the table</source>
-        <translation>kość z %1, na stole</translation>
-    </message>
-    <message>
-        <source>die showing %1, on the table, marked</source>
-        <translation>kość z %1, na stole, zaznaczona</translation>
-    </message>
-    <message>
         <source>slot %1, empty</source>
         <translation>przegródka %1, pusta</translation>
-    </message>
-    <message>
-        <source>slot %1, die showing %2</source>
-        <translation>przegródka %1, kość z %2</translation>
     </message>
     <message>
         <source>turn points %1, enough to bank</source>
@@ -61,6 +37,34 @@
     <message>
         <source>%1, score %2, failed turns left %3</source>
         <translation>%1, wynik %2, nieudanych tur do kary %3</translation>
+    </message>
+    <message>
+        <source>die %1, not thrown</source>
+        <translation>kość %1, nierzucona</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, put aside</source>
+        <translation>kość %1 z %2, odłożona</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, kept aside</source>
+        <translation>kość %1 z %2, odłożona wcześniej</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table, marked</source>
+        <translation>kość %1 z %2, na stole, zaznaczona</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table</source>
+        <translation>kość %1 z %2, na stole</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2</source>
+        <translation>kość %1 z %2</translation>
+    </message>
+    <message>
+        <source>slot %1, die %2 showing %3</source>
+        <translation>przegródka %1, kość %2 z %3</translation>
     </message>
 </context>
 <context>
@@ -87,7 +91,11 @@
     </message>
     <message numerus="yes">
         <source>...and the winner after %n turns is: %1 !</source>
-        <translation><numerusform>…a zwycięzcą po %n turze jest: %1!</numerusform><numerusform>…a zwycięzcą po %n turach jest: %1!</numerusform><numerusform>…a zwycięzcą po %n turach jest: %1!</numerusform></translation>
+        <translation>
+            <numerusform>…a zwycięzcą po %n turze jest: %1!</numerusform>
+            <numerusform>…a zwycięzcą po %n turach jest: %1!</numerusform>
+            <numerusform>…a zwycięzcą po %n turach jest: %1!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -159,15 +167,15 @@
         <translation>Potem rzuć ponownie.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice: the strategy table does not cover these scores.</source>
+        <source>This is the points policy&apos;s advice: the strategy table does not cover these scores.</source>
         <translation>To rada strategii punktów: tabela strategii nie obejmuje tych wyników.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice until the strategy table is ready.</source>
+        <source>This is the points policy&apos;s advice until the strategy table is ready.</source>
         <translation>To rada strategii punktów, dopóki tabela strategii nie będzie gotowa.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice: there is no strategy table.</source>
+        <source>This is the points policy&apos;s advice: there is no strategy table.</source>
         <translation>To rada strategii punktów: nie ma tabeli strategii.</translation>
     </message>
     <message>
@@ -175,7 +183,11 @@
         <translation>Rzuć kośćmi.</translation>
     </message>
     <message>
-        <source>%1 as the dice lie now, %2 after this move.</source>
+        <source>Put aside %1.</source>
+        <translation>Odłóż: %1.</translation>
+    </message>
+    <message>
+        <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 przy obecnym układzie kości, %2 po tym ruchu</translation>
     </message>
 </context>
@@ -329,6 +341,18 @@
         <source>None</source>
         <translation>Brak</translation>
     </message>
+    <message>
+        <source>Seat %1 name</source>
+        <translation>Miejsce %1, imię</translation>
+    </message>
+    <message>
+        <source>Seat %1 kind</source>
+        <translation>Miejsce %1, rodzaj</translation>
+    </message>
+    <message>
+        <source>Seat %1: %2</source>
+        <translation>Miejsce %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TStatistikDialog</name>
@@ -358,6 +382,10 @@
     <message>
         <source>The strategy table is ready, but it could not be kept for next time: %1</source>
         <translation>Tabela strategii jest gotowa, ale nie udało się jej zachować na następny raz: %1</translation>
+    </message>
+    <message>
+        <source>The strategy table was read from the installed copy.</source>
+        <translation>Tabela strategii została wczytana z zainstalowanej kopii.</translation>
     </message>
 </context>
 </TS>

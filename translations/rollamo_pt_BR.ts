@@ -15,32 +15,8 @@
 <context>
     <name>BoardWords</name>
     <message>
-        <source>die, not thrown</source>
-        <translation>dado, não lançado</translation>
-    </message>
-    <message>
-        <source>die showing %1, put aside</source>
-        <translation>dado mostrando %1, separado</translation>
-    </message>
-    <message>
-        <source>die showing %1, kept aside</source>
-        <translation>dado mostrando %1, separado antes</translation>
-    </message>
-    <message>
-        <source>die showing %1, on the table</source>
-        <translation>dado mostrando %1, na mesa</translation>
-    </message>
-    <message>
-        <source>die showing %1, on the table, marked</source>
-        <translation>dado mostrando %1, na mesa, marcado</translation>
-    </message>
-    <message>
         <source>slot %1, empty</source>
         <translation>casa %1, vazia</translation>
-    </message>
-    <message>
-        <source>slot %1, die showing %2</source>
-        <translation>casa %1, dado mostrando %2</translation>
     </message>
     <message>
         <source>turn points %1, enough to bank</source>
@@ -61,6 +37,34 @@
     <message>
         <source>%1, score %2, failed turns left %3</source>
         <translation>%1, pontuação %2, turnos perdidos restantes %3</translation>
+    </message>
+    <message>
+        <source>die %1, not thrown</source>
+        <translation>dado %1, não lançado</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, put aside</source>
+        <translation>dado %1 mostrando %2, separado</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, kept aside</source>
+        <translation>dado %1 mostrando %2, separado antes</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table, marked</source>
+        <translation>dado %1 mostrando %2, na mesa, marcado</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table</source>
+        <translation>dado %1 mostrando %2, na mesa</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2</source>
+        <translation>dado %1 mostrando %2</translation>
+    </message>
+    <message>
+        <source>slot %1, die %2 showing %3</source>
+        <translation>casa %1, dado %2 mostrando %3</translation>
     </message>
 </context>
 <context>
@@ -87,7 +91,10 @@
     </message>
     <message numerus="yes">
         <source>...and the winner after %n turns is: %1 !</source>
-        <translation><numerusform>…e o vencedor após %n turno é: %1!</numerusform><numerusform>…e o vencedor após %n turnos é: %1!</numerusform></translation>
+        <translation>
+            <numerusform>…e o vencedor após %n turno é: %1!</numerusform>
+            <numerusform>…e o vencedor após %n turnos é: %1!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -159,15 +166,15 @@
         <translation>Depois lance de novo.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice: the strategy table does not cover these scores.</source>
+        <source>This is the points policy&apos;s advice: the strategy table does not cover these scores.</source>
         <translation>Este é o conselho da estratégia de pontos: a tabela de estratégia não cobre estas pontuações.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice until the strategy table is ready.</source>
+        <source>This is the points policy&apos;s advice until the strategy table is ready.</source>
         <translation>Este é o conselho da estratégia de pontos até a tabela de estratégia ficar pronta.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice: there is no strategy table.</source>
+        <source>This is the points policy&apos;s advice: there is no strategy table.</source>
         <translation>Este é o conselho da estratégia de pontos: não há tabela de estratégia.</translation>
     </message>
     <message>
@@ -175,7 +182,11 @@
         <translation>Lance os dados.</translation>
     </message>
     <message>
-        <source>%1 as the dice lie now, %2 after this move.</source>
+        <source>Put aside %1.</source>
+        <translation>Separe %1.</translation>
+    </message>
+    <message>
+        <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 com os dados como estão, %2 após esta jogada</translation>
     </message>
 </context>
@@ -329,6 +340,18 @@
         <source>None</source>
         <translation>Nenhum</translation>
     </message>
+    <message>
+        <source>Seat %1 name</source>
+        <translation>Lugar %1, nome</translation>
+    </message>
+    <message>
+        <source>Seat %1 kind</source>
+        <translation>Lugar %1, tipo</translation>
+    </message>
+    <message>
+        <source>Seat %1: %2</source>
+        <translation>Lugar %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TStatistikDialog</name>
@@ -358,6 +381,10 @@
     <message>
         <source>The strategy table is ready, but it could not be kept for next time: %1</source>
         <translation>A tabela de estratégia está pronta, mas não pôde ser guardada para a próxima vez: %1</translation>
+    </message>
+    <message>
+        <source>The strategy table was read from the installed copy.</source>
+        <translation>A tabela de estratégia foi lida da cópia instalada.</translation>
     </message>
 </context>
 </TS>

@@ -15,32 +15,8 @@
 <context>
     <name>BoardWords</name>
     <message>
-        <source>die, not thrown</source>
-        <translation>кость, не брошена</translation>
-    </message>
-    <message>
-        <source>die showing %1, put aside</source>
-        <translation>кость, выпало %1, отложена</translation>
-    </message>
-    <message>
-        <source>die showing %1, kept aside</source>
-        <translation>кость, выпало %1, отложена раньше</translation>
-    </message>
-    <message>
-        <source>die showing %1, on the table</source>
-        <translation>кость, выпало %1, на столе</translation>
-    </message>
-    <message>
-        <source>die showing %1, on the table, marked</source>
-        <translation>кость, выпало %1, на столе, выделена</translation>
-    </message>
-    <message>
         <source>slot %1, empty</source>
         <translation>ячейка %1, пуста</translation>
-    </message>
-    <message>
-        <source>slot %1, die showing %2</source>
-        <translation>ячейка %1, кость, выпало %2</translation>
     </message>
     <message>
         <source>turn points %1, enough to bank</source>
@@ -61,6 +37,34 @@
     <message>
         <source>%1, score %2, failed turns left %3</source>
         <translation>%1, счёт %2, неудачных ходов до штрафа %3</translation>
+    </message>
+    <message>
+        <source>die %1, not thrown</source>
+        <translation>кость %1, не брошена</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, put aside</source>
+        <translation>кость %1, выпало %2, отложена</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, kept aside</source>
+        <translation>кость %1, выпало %2, отложена раньше</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table, marked</source>
+        <translation>кость %1, выпало %2, на столе, выделена</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table</source>
+        <translation>кость %1, выпало %2, на столе</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2</source>
+        <translation>кость %1, выпало %2</translation>
+    </message>
+    <message>
+        <source>slot %1, die %2 showing %3</source>
+        <translation>ячейка %1, кость %2, выпало %3</translation>
     </message>
 </context>
 <context>
@@ -87,7 +91,11 @@
     </message>
     <message numerus="yes">
         <source>...and the winner after %n turns is: %1 !</source>
-        <translation><numerusform>…и победитель после %n хода: %1!</numerusform><numerusform>…и победитель после %n ходов: %1!</numerusform><numerusform>…и победитель после %n ходов: %1!</numerusform></translation>
+        <translation>
+            <numerusform>…и победитель после %n хода: %1!</numerusform>
+            <numerusform>…и победитель после %n ходов: %1!</numerusform>
+            <numerusform>…и победитель после %n ходов: %1!</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -159,15 +167,15 @@
         <translation>Затем бросьте снова.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice: the strategy table does not cover these scores.</source>
+        <source>This is the points policy&apos;s advice: the strategy table does not cover these scores.</source>
         <translation>Это совет стратегии очков: таблица стратегии не охватывает такой счёт.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice until the strategy table is ready.</source>
+        <source>This is the points policy&apos;s advice until the strategy table is ready.</source>
         <translation>Это совет стратегии очков, пока таблица стратегии не готова.</translation>
     </message>
     <message>
-        <source>This is the points policy's advice: there is no strategy table.</source>
+        <source>This is the points policy&apos;s advice: there is no strategy table.</source>
         <translation>Это совет стратегии очков: таблицы стратегии нет.</translation>
     </message>
     <message>
@@ -175,7 +183,11 @@
         <translation>Бросьте кости.</translation>
     </message>
     <message>
-        <source>%1 as the dice lie now, %2 after this move.</source>
+        <source>Put aside %1.</source>
+        <translation>Отложите: %1.</translation>
+    </message>
+    <message>
+        <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 при нынешнем положении костей, %2 после этого хода</translation>
     </message>
 </context>
@@ -329,6 +341,18 @@
         <source>None</source>
         <translation>Нет</translation>
     </message>
+    <message>
+        <source>Seat %1 name</source>
+        <translation>Место %1, имя</translation>
+    </message>
+    <message>
+        <source>Seat %1 kind</source>
+        <translation>Место %1, тип</translation>
+    </message>
+    <message>
+        <source>Seat %1: %2</source>
+        <translation>Место %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>TStatistikDialog</name>
@@ -358,6 +382,10 @@
     <message>
         <source>The strategy table is ready, but it could not be kept for next time: %1</source>
         <translation>Таблица стратегии готова, но её не удалось сохранить на следующий раз: %1</translation>
+    </message>
+    <message>
+        <source>The strategy table was read from the installed copy.</source>
+        <translation>Таблица стратегии прочитана из установленной копии.</translation>
     </message>
 </context>
 </TS>

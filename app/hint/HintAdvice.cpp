@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HintAdvice.h"
 
+#include "BoardWords.h"
 #include "Strategy.h"
 #include "Translations.h"
 
@@ -20,17 +21,17 @@ std::string words(const QString& text) {
 }
 
 // What a move is worth, as the policy that advised it counts.
-std::string worth(const MoveValue& value, bool byWinPolicy) {
-    if (byWinPolicy && value.winChance) return words(DecimalText(100 * *value.winChance, 1) + " %");
-    return words(DecimalText(value.expectedTurnPoints, 1));
+QString worth(const MoveValue& value, bool byWinPolicy) {
+    if (byWinPolicy && value.winChance) return DecimalText(100 * *value.winChance, 1) + " %";
+    return DecimalText(value.expectedTurnPoints, 1);
 }
 
 // "What is measured: its value."
-std::string measured(bool byWinPolicy, const std::string& value) {
+std::string measured(bool byWinPolicy, const QString& value) {
     const QString measure =
         byWinPolicy ? HintWords::tr("Your chance to win")
                     : HintWords::tr("Expected points of this turn under the points policy");
-    return words(HintWords::tr("%1: %2.").arg(measure, QString::fromStdString(value)));
+    return words(HintWords::tr("%1: %2.").arg(measure, value));
 }
 
 TurnMove asideNow(const GameState& game) {
@@ -56,34 +57,48 @@ MoveValue bestWithDiceAsTheyLie(const GameState& game, const WinTable* table, bo
     return best.value_or(MoveValue{});
 }
 
-QString faces(const GameState& game, const std::array<bool, DiceCount>& dice) {
-    QString list;
+// How the advice names the dice. On the screen the rings show which die is
+// meant, so its face is enough; a screen reader needs to know which of two
+// dice of one face, so it hears each die as the board's items name it.
+struct Wording {
+    const char* putAside; // %1 is the list of dice
+    std::string (*die)(const GameState& game, int die);
+};
+const Wording Shown{
+    QT_TRANSLATE_NOOP("HintWords", "Put aside the marked dice: %1."),
+    [](const GameState& game, int die) { return std::to_string(game.DieFace[die]); }};
+const Wording Spoken{
+    QT_TRANSLATE_NOOP("HintWords", "Put aside %1."),
+    [](const GameState& game, int die) { return DieName(die, game.DieFace[die]); }};
+
+std::string dice(const GameState& game, const std::array<bool, DiceCount>& which,
+                 const Wording& wording) {
+    std::string list;
     for (int die = 0; die < DiceCount; ++die) {
-        if (!dice[die]) continue;
-        if (!list.isEmpty()) list += ", ";
-        list += QString::number(game.DieFace[die]);
+        if (!which[die]) continue;
+        if (!list.empty()) list += ", ";
+        list += wording.die(game, die);
     }
     return list;
 }
 
-std::string moveText(const GameState& game, const TurnMove& move) {
+std::string moveText(const GameState& game, const TurnMove& move, const Wording& wording) {
     std::array<bool, DiceCount> takeBack{};
     bool allAside = true;
     for (int die = 0; die < DiceCount; ++die) {
         takeBack[die] = game.DieState[die] == PutAside && !move.aside[die];
         allAside = allAside && (move.aside[die] || game.DieState[die] == KeptAside);
     }
-    const QString aside = faces(game, move.aside);
+    const QString aside = QString::fromStdString(dice(game, move.aside, wording));
     QString text = aside.isEmpty() ? HintWords::tr("Nothing here scores.")
-                                   : HintWords::tr("Put aside the marked dice: %1.").arg(aside);
-    const QString back = faces(game, takeBack);
+                                   : HintWords::tr(wording.putAside).arg(aside);
+    const QString back = QString::fromStdString(dice(game, takeBack, wording));
     if (!back.isEmpty()) text += " " + HintWords::tr("Take back: %1.").arg(back);
     text += "\n";
     if (!move.throwAgain) return words(text + HintWords::tr("Then end the turn with Next Player."));
     return words(text + (allAside ? HintWords::tr("Then throw all five dice again.")
                                   : HintWords::tr("Then throw again.")));
 }
-
 // Why a two-seat game is advised by the points policy.
 std::string pointsPolicyReason(const WinTable* table, bool tableComing) {
     if (table)
@@ -110,22 +125,27 @@ Hint HintFor(const GameState& game, const WinTable* table, bool tableComing) {
 
     const bool byWin = advice.byWinPolicy;
     const MoveValue after = EvaluateMove(game, advice.move, table);
+    std::string value;
     if (game.MustThrow == 1) {
-        hint.text = words(HintWords::tr("Throw the dice.")) + "\n" +
-                    measured(byWin, worth(advice.now, byWin));
+        value = measured(byWin, worth(advice.now, byWin));
     } else {
-        hint.text = moveText(game, advice.move) + "\n";
         // With nothing put aside yet there is no way the dice lie to weigh.
         const TurnMove lying = asideNow(game);
         if (lying.aside == TurnMove{}.aside || lying.aside == advice.move.aside)
-            hint.text += measured(byWin, worth(after, byWin));
+            value = measured(byWin, worth(after, byWin));
         else
-            hint.text += measured(
-                byWin, words(HintWords::tr("%1 as the dice lie now, %2 after this move.")
-                                 .arg(QString::fromStdString(
-                                          worth(bestWithDiceAsTheyLie(game, table, byWin), byWin)),
-                                      QString::fromStdString(worth(after, byWin)))));
+            value =
+                measured(byWin, HintWords::tr("%1 as the dice lie now, %2 after this move")
+                                    .arg(worth(bestWithDiceAsTheyLie(game, table, byWin), byWin),
+                                         worth(after, byWin)));
     }
-    if (!byWin && IsTwoSeatGame(game)) hint.text += "\n" + pointsPolicyReason(table, tableComing);
+    if (!byWin && IsTwoSeatGame(game)) value += "\n" + pointsPolicyReason(table, tableComing);
+    const auto say = [&](const Wording& wording) {
+        return (game.MustThrow == 1 ? words(HintWords::tr("Throw the dice."))
+                                    : moveText(game, advice.move, wording)) +
+               "\n" + value;
+    };
+    hint.text = say(Shown);
+    hint.spoken = say(Spoken);
     return hint;
 }

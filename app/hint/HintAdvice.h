@@ -12,7 +12,8 @@ class WinTable;
 struct Hint {
     std::bitset<DiceCount> marked; // the dice the best play has aside, wherever they lie
     bool throwNext = true;         // throw (again), or end the turn
-    std::string text;
+    std::string text;              // as shown beside the rings on the dice
+    std::string spoken; // the same for a screen reader, each die named as the board names it
 };
 
 // Exactly two seats taken: the game the win policy plays.

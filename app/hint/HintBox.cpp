@@ -4,6 +4,7 @@
 
 #include "HintBoxPlace.h"
 #include "ReturnPresses.h"
+#include "SpokenAdvice.h"
 #include "TableGeometry.h"
 
 #include <QApplication>
@@ -34,7 +35,7 @@ HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool),
     setObjectName("HintBox");
     setWindowTitle(tr("Hint"));
 
-    advice = new QLabel(tr(NoAdvice), this);
+    advice = new SpokenAdvice(tr(NoAdvice), this);
     advice->setObjectName("HintAdvice");
     advice->setWordWrap(true);
     advice->setFixedWidth(TextWidth);
@@ -75,8 +76,8 @@ HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool),
     EndSolveProgress({}, false);
 }
 
-void HintBox::ShowAdvice(const QString& text) {
-    advice->setText(text);
+void HintBox::ShowAdvice(const QString& text, const QString& spoken) {
+    advice->Say(text, spoken);
     showBeside();
     raise();
 }
@@ -113,11 +114,11 @@ void HintBox::escape() {
 }
 
 void HintBox::ClearAdvice() {
-    advice->setText(tr(NoAdvice));
+    advice->SetQuietly(tr(NoAdvice));
 }
 
-void HintBox::ShowSolveProgress(int percent) {
-    solveState->setText(tr(Computing));
+void HintBox::ShowSolveProgress(int percent, const QString& why) {
+    solveState->setText(why.isEmpty() ? tr(Computing) : tr(Computing) + " (" + why + ")");
     solveState->show();
     progress->setValue(percent);
     progress->show();

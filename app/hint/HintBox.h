@@ -7,6 +7,7 @@
 class QLabel;
 class QProgressBar;
 class QPushButton;
+class SpokenAdvice;
 
 // The hint's small modeless box, a window of its own beside the game so it
 // never covers the dice. It shows the advice for the position on the board
@@ -24,13 +25,15 @@ class HintBox final : public QWidget {
     // board is the game window's client area, with the dice on it.
     HintBox(QWidget* game, const QWidget& board);
 
-    // Shows the advice and brings the box to the front.
-    void ShowAdvice(const QString& advice);
+    // Shows the advice and brings the box to the front; a screen reader
+    // speaks it in the words of `spoken`.
+    void ShowAdvice(const QString& advice, const QString& spoken);
     // The advice no longer fits the board; the box stays where it is.
     void ClearAdvice();
 
-    // A percentage from 0 to 100, shown with the Cancel button.
-    void ShowSolveProgress(int percent);
+    // A percentage from 0 to 100, shown with the Cancel button, and why the table
+    // is computed when that is worth saying.
+    void ShowSolveProgress(int percent, const QString& why = {});
     // With the computation over: what became of it, or nothing, and whether
     // to offer computing the table again.
     void EndSolveProgress(const QString& outcome, bool offerCompute);
@@ -45,7 +48,7 @@ class HintBox final : public QWidget {
     void switchWindow();
     void escape();
 
-    QLabel* advice = nullptr;
+    SpokenAdvice* advice = nullptr;
     QLabel* solveState = nullptr;
     QProgressBar* progress = nullptr;
     QPushButton* cancel = nullptr;

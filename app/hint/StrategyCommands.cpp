@@ -37,14 +37,16 @@ StrategyCommands::StrategyCommands(QWidget* gameWindow, QWidget& boardArea, QAct
                                    QAction& expertItem)
     : QObject(gameWindow), board(boardArea), hint(hintItem), expert(expertItem),
       marks(new HintMarks(&boardArea)), box(new HintBox(gameWindow, boardArea)),
-      solve(new TableSolve(this, DefaultWinTablePath())), classicTurn(Hooks.ComputerTurn) {
+      solve(new TableSolve(this, SystemWinTablePath(), DefaultWinTablePath())),
+      classicTurn(Hooks.ComputerTurn) {
     hint.setShortcut(HintShortcut);
     expert.setCheckable(true);
     expert.setChecked(ReadExpertSetting());
     useTickedComputer();
     WatchBoardChanges([this] { boardChanged(); });
     boardChanged();
-    connect(solve, &TableSolve::progressed, box, &HintBox::ShowSolveProgress);
+    connect(solve, &TableSolve::progressed, box,
+            [this](int percent) { box->ShowSolveProgress(percent, solve->SolveNotes()); });
     connect(solve, &TableSolve::finished, this, &StrategyCommands::solveEnded);
     connect(box, &HintBox::cancelRequested, this, [this] {
         solveWanted = false;
@@ -91,7 +93,7 @@ void StrategyCommands::showHint() {
     hinted = Game;
     const char* button = advice.throwNext ? "Button1" : "Button2";
     marks->Show(advice.marked, *board.findChild<QWidget*>(button));
-    box->ShowAdvice(QString::fromStdString(advice.text));
+    box->ShowAdvice(QString::fromStdString(advice.text), QString::fromStdString(advice.spoken));
 }
 
 // Runs before each drawing of the board, in the middle of the commands.

@@ -22,8 +22,9 @@ unsigned solveThreads() {
 constexpr int SolveNiceness = 10;
 } // namespace
 
-TableSolve::TableSolve(QObject* parent, std::filesystem::path tableFile)
-    : QObject(parent), file(std::move(tableFile)) {
+TableSolve::TableSolve(QObject* parent, std::filesystem::path installedTable,
+                       std::filesystem::path cacheFile)
+    : QObject(parent), installed(std::move(installedTable)), cache(std::move(cacheFile)) {
     pollTimer.setInterval(PollMilliseconds);
     connect(&pollTimer, &QTimer::timeout, this, &TableSolve::poll);
 }
@@ -52,13 +53,23 @@ void TableSolve::join() {
 
 // The job's thread: nothing here touches Qt or the game.
 void TableSolve::run() {
-    LoadedTable loaded = LoadWinTable(file);
-    if (loaded.table) {
-        result = std::move(loaded.table);
-        outcome = QT_TR_NOOP("The strategy table was read from the cache.");
+    FoundTable found = FindWinTable(installed, cache);
+    std::string notes;
+    for (const std::string& note : found.notes)
+        notes += (notes.empty() ? "" : "; ") + note;
+    if (found.table) {
+        // What the win policy makes on first use is made here, not on the game's thread.
+        PrepareWinTable(*found.table, solveThreads());
+        result = std::move(found.table);
+        outcome = found.installed
+                      ? QT_TR_NOOP("The strategy table was read from the installed copy.")
+                      : QT_TR_NOOP("The strategy table was read from the cache.");
+        outcomeDetail = notes;
         done = true;
         return;
     }
+    // What is in the cache's place is kept, and the table too is kept only where it may be.
+    const bool keep = !found.cacheRefused && !ForeignFileAt(cache);
     // Per thread on Linux, and taken on by the threads the solve starts from here.
     setpriority(PRIO_PROCESS, static_cast<id_t>(gettid()), SolveNiceness);
     SolveOptions options;
@@ -67,13 +78,15 @@ void TableSolve::run() {
     options.progress = [this](double fraction) {
         permille = static_cast<int>(std::clamp(fraction, 0.0, 1.0) * 1000);
     };
-    permille = 0;
+    solveNotes = notes;
+    permille = 0; // hands solveNotes over
     result = ComputeWinTable(options);
     if (!result) {
         outcome = QT_TR_NOOP("The strategy table was not computed: cancelled.");
     } else {
-        std::string error;
-        const bool kept = SaveWinTable(*result, file, error);
+        std::string error = notes;
+        const bool kept = keep && SaveWinTable(*result, cache, error);
+        PrepareWinTable(*result, solveThreads());
         outcome = kept
                       ? QT_TR_NOOP("The strategy table is ready.")
                       : QT_TR_NOOP("The strategy table is ready, but it could not be kept for next "
@@ -81,6 +94,10 @@ void TableSolve::run() {
         if (!kept) outcomeDetail = error;
     }
     done = true;
+}
+
+QString TableSolve::SolveNotes() const {
+    return permille >= 0 ? QString::fromStdString(solveNotes) : QString();
 }
 
 void TableSolve::poll() {
@@ -91,8 +108,11 @@ void TableSolve::poll() {
     pollTimer.stop();
     join();
     table = std::move(result);
+    // The detail says why, in the words of the file it is about.
     const QString text = tr(outcome);
-    emit finished(text.contains(QLatin1String("%1"))
-                      ? text.arg(QString::fromStdString(outcomeDetail))
-                      : text);
+    const QString detail = QString::fromStdString(outcomeDetail);
+    if (text.contains(QLatin1String("%1")))
+        emit finished(text.arg(detail));
+    else
+        emit finished(detail.isEmpty() ? text : text + " (" + detail + ")");
 }

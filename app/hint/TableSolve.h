@@ -15,14 +15,16 @@
 class WinTable;
 
 // Gets the win policy's table on a thread of its own while the game goes on:
-// loads it from the cache file, or computes it when the file is missing, stale
-// or damaged, and keeps the computed table in the file for the next time. The
-// game thread polls it and hears of the end through finished().
+// loads the installed table, or else the one in the cache file, or computes it
+// when both are missing, stale or damaged, and keeps the computed table in the
+// cache for the next time where it can. The game thread polls it and hears of
+// the end through finished().
 class TableSolve final : public QObject {
     Q_OBJECT
 
   public:
-    explicit TableSolve(QObject* parent, std::filesystem::path file);
+    TableSolve(QObject* parent, std::filesystem::path installedTable,
+               std::filesystem::path cacheFile);
     // Cancels a job that still runs and waits for its thread.
     ~TableSolve() override;
 
@@ -31,6 +33,9 @@ class TableSolve final : public QObject {
     void Cancel();
 
     bool Running() const { return worker.joinable(); }
+    // While the table is computed: why the installed table or the cache could not be
+    // used, when they were there; empty otherwise.
+    QString SolveNotes() const;
     // Null until a job has finished with a table.
     const WinTable* Table() const { return table.get(); }
 
@@ -46,12 +51,14 @@ class TableSolve final : public QObject {
     void poll();
     void join();
 
-    std::filesystem::path file;
+    std::filesystem::path installed;
+    std::filesystem::path cache;
     std::unique_ptr<WinTable> table;
     std::thread worker;
     std::atomic<bool> cancel{false};
     std::atomic<bool> done{false};
     std::atomic<int> permille{-1}; // -1 while no computation runs
+    std::string solveNotes;        // set before permille leaves -1
     // Hand-over from the job's thread, read once done is set.
     std::unique_ptr<WinTable> result;
     // Translated on the game's thread; the detail is the file's error, as it came.

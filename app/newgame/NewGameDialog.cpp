@@ -51,6 +51,17 @@ constexpr int CancelResult = 2;
 QString numbered(const char* stem, int number) {
     return stem + QString::number(number);
 }
+
+// The heading over the name fields, then those over the radio buttons, in
+// SeatKind order.
+constexpr int NameHeading = 0;
+constexpr int FirstKindHeading = 1;
+
+// The layout says what each control is only to the eye; a screen reader
+// hears "Seat 2 name" or "Seat 2: CPU", seats counted from 1 as on the board.
+int seatNumber(int seat) {
+    return seat + 1;
+}
 } // namespace
 
 TNewGameDialog::TNewGameDialog(QWidget* owner)
@@ -65,10 +76,13 @@ TNewGameDialog::TNewGameDialog(QWidget* owner)
     bevel->setGeometry(BevelArea);
     bevel->hide();
 
-    for (const Heading& heading : Headings) {
+    std::array<QLabel*, Headings.size()> headings{};
+    for (std::size_t column = 0; column < Headings.size(); ++column) {
+        const Heading& heading = Headings[column];
         auto* label = new QLabel(tr(heading.text), this);
         label->setObjectName(heading.name);
         label->setGeometry(QRect(heading.place, QSize(label->sizeHint().width(), LabelHeight)));
+        headings[column] = label;
     }
 
     OKBtn = new QPushButton(tr("OK"), this);
@@ -87,14 +101,19 @@ TNewGameDialog::TNewGameDialog(QWidget* owner)
         Edits[seat] = new QLineEdit(this);
         Edits[seat]->setObjectName(numbered("Edit", seat + 1));
         Edits[seat]->setGeometry(QRect({EditLeft, FirstEditTop + rowOffset}, EditSize));
+        Edits[seat]->setAccessibleName(tr("Seat %1 name").arg(seatNumber(seat)));
 
         auto* group = new QGroupBox(this);
         group->setObjectName(numbered("GroupBox", seat + 1));
         group->setGeometry(QRect({GroupLeft, FirstGroupTop + rowOffset}, GroupSize));
+        group->setAccessibleName(tr("Seat %1 kind").arg(seatNumber(seat)));
         for (int kind = 0; kind < KindCount; ++kind) {
             // Buttons of one frame exclude each other, as they share a parent.
             auto* button = new QRadioButton(group);
             button->setObjectName(numbered("RadioButton", KindCount * seat + kind + 1));
+            button->setAccessibleName(tr("Seat %1: %2")
+                                          .arg(seatNumber(seat))
+                                          .arg(tr(Headings[FirstKindHeading + kind].text)));
             button->setGeometry(QRect({RadioLefts[kind], RadioTop}, RadioSize));
             // Tab stops at the chosen kind of each seat; the arrow keys move within the seat.
             button->setFocusPolicy(Qt::ClickFocus);
@@ -104,6 +123,12 @@ TNewGameDialog::TNewGameDialog(QWidget* owner)
             RadioButtons[seat][kind] = button;
         }
     }
+
+    // A label names one control only: each heading names the control of the
+    // first seat below it, which the reader finds as labelled by it.
+    headings[NameHeading]->setBuddy(Edits[0]);
+    for (int kind = 0; kind < KindCount; ++kind)
+        headings[FirstKindHeading + kind]->setBuddy(RadioButtons[0][kind]);
 
     QWidget* previous = OKBtn;
     const auto chain = [&previous](QWidget* next) {

@@ -81,7 +81,7 @@ TEST_F(AccessibilityTest, TheBoardsChildrenAreItsDiceSlotsTurnPointsSeatsThenThe
                             ? QAccessible::Button
                             : QAccessible::StaticText);
     }
-    EXPECT_EQ(name(4).toStdString(), "die showing 6, put aside");
+    EXPECT_EQ(name(4).toStdString(), "die 5 showing 6, put aside");
     EXPECT_TRUE(board->child(FirstSeat + 2)->state().invisible) << "an empty seat";
     EXPECT_FALSE(board->child(FirstSeat + 1)->state().invisible);
 
@@ -103,7 +103,7 @@ TEST_F(AccessibilityTest, TheBoardsChildrenAreItsDiceSlotsTurnPointsSeatsThenThe
 // listens.
 TEST_F(AccessibilityTest, TheTreeFollowsTheGameAndTheKeys) {
     startGame(Computer);
-    EXPECT_EQ(name(0).toStdString(), "die, not thrown");
+    EXPECT_EQ(name(0).toStdString(), "die 1, not thrown");
     EXPECT_FALSE(board->child(0)->state().focusable);
     SeedRandom(3);
     key(Qt::Key_T, Qt::ControlModifier);
@@ -124,8 +124,7 @@ TEST_F(AccessibilityTest, TheTreeFollowsTheGameAndTheKeys) {
     EXPECT_TRUE(board->child(first)->state().checked);
 
     key(Qt::Key_Return);
-    EXPECT_EQ(name(first).toStdString(),
-              "die showing " + std::to_string(Game.DieFace[first]) + ", put aside");
+    EXPECT_EQ(name(first).toStdString(), DieName(first, Game.DieFace[first]) + ", put aside");
     EXPECT_FALSE(board->child(first)->state().checked);
     EXPECT_EQ(name(FirstSlot).toStdString(), SlotDescription(0));
     EXPECT_EQ(name(TurnPoints).toStdString(), TurnPointsDescription());
@@ -133,6 +132,31 @@ TEST_F(AccessibilityTest, TheTreeFollowsTheGameAndTheKeys) {
 
     key(Qt::Key_N, Qt::ControlModifier); // not enough: the turn fails, the computer plays
     EXPECT_EQ(name(FirstSeat).toStdString(), "Ann, score 0, failed turns left 4, on turn");
+}
+
+// A screen reader reads as shown only what is drawn: no die before the first
+// game nor before a turn's first throw, and no die kept aside, which has left
+// its slot; and once a game is over, nobody is on turn.
+TEST_F(AccessibilityTest, OnlyTheDiceDrawnAreShownAndNobodyIsOnTurnAfterTheGame) {
+    const auto shownDice = [this] {
+        std::vector<int> shown;
+        for (int die = 0; die < DiceCount; ++die)
+            if (!board->child(die)->state().invisible) shown.push_back(die);
+        return shown;
+    };
+    EXPECT_EQ(shownDice(), std::vector<int>{}) << "before the first game";
+    startGame(Human);
+    EXPECT_EQ(shownDice(), std::vector<int>{}) << "before the first throw";
+    SeedRandom(3);
+    ThrowDice();
+    EXPECT_EQ(shownDice(), std::vector<int>({0, 1, 2, 3, 4}));
+    Game.DieState[3] = PutAside;
+    Game.AsideSlots[0] = 3;
+    Game.DieState[1] = KeptAside;
+    EXPECT_EQ(shownDice(), std::vector<int>({0, 2, 3, 4})) << "put aside: drawn in its slot";
+
+    Game.GameRunning = 0;
+    EXPECT_FALSE(name(FirstSeat).endsWith("on turn")) << name(FirstSeat).toStdString();
 }
 
 // What a tool that acts for the player through the accessibility bus does:

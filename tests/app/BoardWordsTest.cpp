@@ -36,22 +36,22 @@ struct Case {
 TEST(BoardWordsTest, SaysWhatTheBoardShows) {
     const std::vector<Case> cases{
         {"a die on the table", [] {}, [] { return DieDescription(1); },
-         "die showing 5, on the table"},
+         "die 2 showing 5, on the table"},
         {"the highlighted die", [] { Game.SelectedDie = 4; }, [] { return DieDescription(4); },
-         "die showing 6, on the table, marked"},
+         "die 5 showing 6, on the table, marked"},
         {"a die in a slot, even when the highlight points at it",
          [] {
              Game.DieState[0] = PutAside;
              Game.AsideSlots[2] = 0;
              Game.SelectedDie = 0;
          },
-         [] { return DieDescription(0); }, "die showing 1, put aside"},
+         [] { return DieDescription(0); }, "die 1 showing 1, put aside"},
         {"a die put aside before an earlier throw", [] { Game.DieState[2] = KeptAside; },
-         [] { return DieDescription(2); }, "die showing 2, kept aside"},
+         [] { return DieDescription(2); }, "die 3 showing 2, kept aside"},
         {"before the turn's first throw the table shows no die", [] { Game.MustThrow = 1; },
-         [] { return DieDescription(3); }, "die, not thrown"},
+         [] { return DieDescription(3); }, "die 4, not thrown"},
         {"before the first game", [] { Game = GameState{}; }, [] { return DieDescription(0); },
-         "die, not thrown"},
+         "die 1, not thrown"},
         {"an empty slot, counted from 1", [] {}, [] { return SlotDescription(0); },
          "slot 1, empty"},
         {"a slot holding a die",
@@ -59,7 +59,7 @@ TEST(BoardWordsTest, SaysWhatTheBoardShows) {
              Game.DieState[1] = PutAside;
              Game.AsideSlots[4] = 1;
          },
-         [] { return SlotDescription(4); }, "slot 5, die showing 5"},
+         [] { return SlotDescription(4); }, "slot 5, die 2 showing 5"},
         {"nothing put aside: the turn would fail", [] {}, [] { return TurnPointsDescription(); },
          "turn points 600, not enough"},
         {"a 1 put aside on 600",
@@ -83,6 +83,8 @@ TEST(BoardWordsTest, SaysWhatTheBoardShows) {
          [] { return TurnPointsDescription(); }, "turn points 350, enough to bank"},
         {"the seat on turn", [] {}, [] { return SeatDescription(3); },
          "Zoë, score 9950, failed turns left 1, on turn"},
+        {"the game is over: nobody is on turn", [] { Game.GameRunning = 0; },
+         [] { return SeatDescription(3); }, "Zoë, score 9950, failed turns left 1"},
         {"a seat waiting", [] {}, [] { return SeatDescription(0); },
          "Ann, score 1250, failed turns left 4"},
         {"an empty seat, counted from 1", [] {}, [] { return SeatDescription(2); },

@@ -15,7 +15,9 @@
 #include "SettingsFile.h"
 #include "StatistikDialog.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -112,6 +114,47 @@ TEST_F(MenuCommandsTest, ContentsOpensTheHelpAtItsContentsPage) {
     EXPECT_TRUE(help->toPlainText().contains("Contents"));
     EXPECT_TRUE(help->toPlainText().contains("GNU General Public License as published by the Free "
                                              "Software Foundation, either version 3"));
+}
+
+// A screen reader finds the help as a window named with its title, holding
+// the page, which it reads as text and in which the keyboard focus lies.
+TEST_F(MenuCommandsTest, TheHelpIsANamedFrameHoldingItsPage) {
+    choose("Contents1");
+    auto* help = form->findChild<HelpWindow*>();
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(help);
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), "Rollamo Help");
+    ASSERT_EQ(frame->childCount(), 1);
+    QAccessibleInterface* page = frame->child(0);
+    EXPECT_EQ(page->parent(), frame);
+    EXPECT_EQ(frame->indexOfChild(page), 0);
+    EXPECT_EQ(page->role(), QAccessible::Document);
+    EXPECT_EQ(page->text(QAccessible::Name), help->documentTitle());
+    EXPECT_TRUE(page->state().readOnly);
+    EXPECT_FALSE(page->state().invisible);
+
+    QAccessibleTextInterface* text = page->textInterface();
+    ASSERT_NE(text, nullptr);
+    const QString all = text->text(0, text->characterCount());
+    EXPECT_TRUE(all.contains("Contents")) << all.toStdString();
+    EXPECT_TRUE(all.contains("GNU General Public License"));
+    EXPECT_EQ(text->text(-5, 1000000), all) << "offsets outside the page are clamped";
+
+    text->setSelection(0, 3, 10);
+    EXPECT_EQ(text->selectionCount(), 1);
+    EXPECT_EQ(help->textCursor().selectedText(),
+              all.mid(3, 7).replace('\n', QChar::ParagraphSeparator));
+    text->setCursorPosition(5);
+    EXPECT_EQ(text->cursorPosition(), 5);
+    EXPECT_EQ(text->selectionCount(), 0);
+
+    QApplication::setActiveWindow(help);
+    help->setFocus();
+    ASSERT_TRUE(help->hasFocus());
+    EXPECT_TRUE(page->state().focused);
+    EXPECT_EQ(frame->focusChild(), page);
+    EXPECT_FALSE(frame->state().focused) << "the focus lies in the page";
 }
 
 TEST_F(MenuCommandsTest, EveryHelpPageLinkedFromTheContentsLoads) {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HintFixture.h"
 
+#include "BoardWords.h"
 #include "BoardPainting.h"
 #include "GameCommands.h"
 #include "HintBox.h"
@@ -12,6 +13,7 @@
 #include "Strategy.h"
 #include "TableGeometry.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QPushButton>
 #include <QScreen>
@@ -140,6 +142,31 @@ TEST_F(HintAdviceTest, DiePutAsideThatTheBestPlayWouldNotKeepIsNamedToTakeBack) 
     EXPECT_TRUE(AdviceText().contains(QString("Take back: %1.").arg(Game.DieFace[loose])))
         << AdviceText().toStdString();
     EXPECT_TRUE(AdviceText().contains("as the dice lie now")) << AdviceText().toStdString();
+}
+
+// The rings show which dice are meant; a screen reader hears each die named
+// as the board's items name it, so that three 1s are three different dice.
+TEST_F(HintAdviceTest, AScreenReaderHearsWhichDiceOfOneFaceAreMeant) {
+    throwUntil({Human, Human, Human}, [] { return tableFaces()[1] == 3; });
+    Choose("Hint1");
+    std::string faces;
+    std::string names;
+    for (int die = 0; die < DiceCount; ++die) {
+        if (!Marks().MarkedDice().test(die)) continue;
+        faces += (faces.empty() ? "" : ", ") + std::to_string(Game.DieFace[die]);
+        names += (names.empty() ? "" : ", ") + DieName(die, Game.DieFace[die]);
+    }
+    ASSERT_GE(Marks().MarkedDice().count(), 3) << "the three 1s at least";
+    const QString spoken =
+        QAccessible::queryAccessibleInterface(Box().findChild<QWidget*>("HintAdvice"))
+            ->text(QAccessible::Name);
+    const QString shown = AdviceText();
+    EXPECT_TRUE(
+        shown.startsWith(QString::fromStdString("Put aside the marked dice: " + faces + ".")))
+        << shown.toStdString();
+    EXPECT_TRUE(spoken.startsWith(QString::fromStdString("Put aside " + names + ".")))
+        << spoken.toStdString();
+    EXPECT_EQ(spoken.section('\n', 1), shown.section('\n', 1)) << "the rest is said as shown";
 }
 
 TEST_F(HintAdviceTest, AStraightIsPutAsideAndAllFiveThrownAgain) {

@@ -12,6 +12,7 @@
 #include "Strategy.h"
 #include "TableGeometry.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QMenu>
@@ -120,6 +121,26 @@ TEST_F(HintMenuTest, CtrlHShowsTheHintBesideTheBoardWithoutTakingTheKeyboard) {
         Client().mapToGlobal(QPoint(TableLeft + TableXRange + DieSize - 1, SlotFrame(4).bottom)));
     EXPECT_FALSE(Box().frameGeometry().intersects(dice))
         << "the box covers none of the dice, even on the small offscreen screen";
+}
+
+// A screen reader speaks a notification as it starts showing, in the words of
+// its name; that each hint starts it showing again shows in the test through
+// AT-SPI, as Qt passes the events on only while a screen reader listens.
+TEST_F(HintMenuTest, TheAdviceIsANotificationNamedWithTheSpokenAdvice) {
+    StartSeats({Human, Human, Human}, 9);
+    ThrowDice();
+    QTest::keyClick(form.get(), Qt::Key_H, Qt::ControlModifier);
+    QAccessibleInterface* advice =
+        QAccessible::queryAccessibleInterface(Box().findChild<QWidget*>("HintAdvice"));
+    EXPECT_EQ(advice->role(), QAccessible::Notification);
+    const QString spoken = advice->text(QAccessible::Name);
+    EXPECT_TRUE(spoken.startsWith("Put aside die ") || spoken.startsWith("Nothing here scores."))
+        << spoken.toStdString();
+    EXPECT_EQ(spoken.section('\n', 1), AdviceText().section('\n', 1));
+
+    RightClickDie(0); // the board changes: the advice goes
+    EXPECT_EQ(advice->text(QAccessible::Name), AdviceText()) << "said as shown";
+    EXPECT_NE(QApplication::activeWindow(), &Box());
 }
 
 TEST_F(HintMenuTest, MarksGoWithTheNextChangeOfTheBoardOnly) {

@@ -2,6 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "TableSolve.h"
 
+#include "HostileTablePlaces.h"
+#include "Strategy.h"
+#include "WinModel.h"
+
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -22,6 +26,11 @@ std::filesystem::path tableIn(const QTemporaryDir& folder) {
     return std::filesystem::path(folder.path().toStdString()) / "rollamo" / "win-table.bin";
 }
 
+// Where the tests put the installed table, when they do.
+std::filesystem::path installedTableIn(const QTemporaryDir& folder) {
+    return std::filesystem::path(folder.path().toStdString()) / "installed" / "win-table.bin";
+}
+
 // Starts the job and cancels it at once; the outcome it finished with.
 QString cancelledOutcome(TableSolve& solve) {
     QSignalSpy finished(&solve, &TableSolve::finished);
@@ -37,7 +46,7 @@ QString cancelledOutcome(TableSolve& solve) {
 
 TEST(TableSolveTest, CancelledEndsWithoutATableAndKeepsNothing) {
     QTemporaryDir cache;
-    TableSolve solve(nullptr, tableIn(cache));
+    TableSolve solve(nullptr, installedTableIn(cache), tableIn(cache));
     EXPECT_TRUE(cancelledOutcome(solve).contains("cancelled"));
     EXPECT_FALSE(std::filesystem::exists(tableIn(cache))) << "nothing half done is kept";
 }
@@ -46,7 +55,7 @@ TEST(TableSolveTest, DamagedFileIsNotTrustedButComputedAgain) {
     QTemporaryDir cache;
     std::filesystem::create_directories(tableIn(cache).parent_path());
     std::ofstream(tableIn(cache), std::ios::binary) << "not a table";
-    TableSolve solve(nullptr, tableIn(cache));
+    TableSolve solve(nullptr, installedTableIn(cache), tableIn(cache));
     EXPECT_TRUE(cancelledOutcome(solve).contains("cancelled")) << "computing, not loading";
 }
 
@@ -54,7 +63,7 @@ TEST(TableSolveTest, ReportsProgressAndStopsWhenDestroyedWithoutHanging) {
     QTemporaryDir cache;
     QElapsedTimer clock;
     {
-        TableSolve solve(nullptr, tableIn(cache));
+        TableSolve solve(nullptr, installedTableIn(cache), tableIn(cache));
         QSignalSpy progress(&solve, &TableSolve::progressed);
         solve.Start();
         ASSERT_TRUE(progress.wait(FirstProgressWithinMs)) << "the computation reports its progress";
@@ -64,4 +73,77 @@ TEST(TableSolveTest, ReportsProgressAndStopsWhenDestroyedWithoutHanging) {
     }
     EXPECT_LT(clock.elapsed(), StopWithinMs);
 }
+// A table of the whole game with made-up chances, as the file of a sound one.
+void saveStandInTable(const std::filesystem::path& path) {
+    auto data = std::make_unique<WinTable::Data>();
+    data->goal = WinningPoints / PointsUnit;
+    for (auto& values : data->turnStart)
+        values.assign(data->StateCount(), 0.5);
+    data->lastTurn.assign(data->LastTurnCount(), 0.25);
+    std::string error;
+    ASSERT_TRUE(SaveWinTable(WinTable(std::move(data)), path, error)) << error;
+}
+
+QString finishedOutcome(TableSolve& solve) {
+    QSignalSpy finished(&solve, &TableSolve::finished);
+    solve.Start();
+    if (finished.isEmpty() && !finished.wait(StopWithinMs)) return "not finished";
+    return finished.front().front().toString();
+}
+
+TEST(TableSolveTest, TheInstalledTableComesFirstAndNothingIsWrittenToTheCache) {
+    QTemporaryDir folder;
+    saveStandInTable(installedTableIn(folder));
+    TableSolve solve(nullptr, installedTableIn(folder), tableIn(folder));
+    EXPECT_EQ(finishedOutcome(solve), "The strategy table was read from the installed copy.");
+    ASSERT_NE(solve.Table(), nullptr);
+    EXPECT_FALSE(std::filesystem::exists(tableIn(folder).parent_path()));
+}
+
+TEST(TableSolveTest, ADamagedInstalledTableIsNamedAndTheCacheIsRead) {
+    QTemporaryDir folder;
+    saveStandInTable(installedTableIn(folder));
+    std::filesystem::resize_file(installedTableIn(folder), 1000);
+    saveStandInTable(tableIn(folder));
+    TableSolve solve(nullptr, installedTableIn(folder), tableIn(folder));
+    const QString outcome = finishedOutcome(solve);
+    EXPECT_TRUE(outcome.startsWith("The strategy table was read from the cache. (the installed "
+                                   "table is not used: "))
+        << outcome.toStdString();
+    EXPECT_TRUE(outcome.contains(QString::fromStdString(installedTableIn(folder).string())));
+    EXPECT_NE(solve.Table(), nullptr);
+}
+// The game's job in the hostile places of the table: it says why it computes the
+// table, ends when cancelled (a FIFO does not hold it up), and changes nothing there.
+class HostileTablePlaceInTheGame : public testing::TestWithParam<hostile::Place> {
+  protected:
+    hostile::CacheHome home;
+};
+
+TEST_P(HostileTablePlaceInTheGame, IsNamedWhileTheTableIsComputedAndLeftAsItWas) {
+    if (GetParam().needsRoot && !hostile::RunningAsRoot()) GTEST_SKIP() << "needs root";
+    static const std::string smallTable = [] {
+        const hostile::CacheHome scratch;
+        std::string error;
+        EXPECT_TRUE(SaveWinTable(*SolveWinGame(8, SolveOptions{}), scratch.File(), error));
+        return FileStart(scratch.File(), std::size_t{1} << 24);
+    }();
+    GetParam().make(home, smallTable);
+    const auto before = Snapshot(home.Root());
+    {
+        TableSolve solve(nullptr, home.Root() / "installed" / "win-table.bin", home.File());
+        QSignalSpy progress(&solve, &TableSolve::progressed);
+        solve.Start();
+        ASSERT_TRUE(progress.wait(FirstProgressWithinMs)) << "the table is computed";
+        const std::string notes = solve.SolveNotes().toStdString();
+        EXPECT_NE(notes.find(home.Folder().string()), std::string::npos) << notes;
+        EXPECT_TRUE(cancelledOutcome(solve).contains("cancelled"));
+    }
+    EXPECT_EQ(Snapshot(home.Root()), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, HostileTablePlaceInTheGame, testing::ValuesIn(hostile::Places()),
+                         [](const testing::TestParamInfo<hostile::Place>& info) {
+                             return std::string(info.param.name);
+                         });
 } // namespace

@@ -4,6 +4,7 @@
 
 #include "NewGameDialog.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdlib>
 #include <functional>
 
@@ -110,6 +112,43 @@ TEST(NewGameDialogTest, CaptionsAndWindowKind) {
     EXPECT_TRUE(flags & Qt::WindowStaysOnTopHint);
     EXPECT_FALSE(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
                           Qt::WindowContextHelpButtonHint | Qt::WindowSystemMenuHint));
+}
+
+// The controls have no captions; a screen reader hears what each is for, and
+// finds the headings tied to the controls of the first seat below them.
+TEST(NewGameDialogTest, EveryControlTellsAScreenReaderItsSeatAndKind) {
+    TNewGameDialog dialog(nullptr);
+    dialog.ChooseKind(2, Computer);
+    const auto reads = [&dialog](const QString& name) {
+        return QAccessible::queryAccessibleInterface(child(dialog, name));
+    };
+    const std::array<const char*, 3> kinds{"Human", "CPU", "None"};
+    for (int seat = 0; seat < 4; ++seat) {
+        const QString number = QString::number(seat + 1);
+        SCOPED_TRACE(number.toStdString());
+        QAccessibleInterface* edit = reads("Edit" + number);
+        EXPECT_EQ(edit->text(QAccessible::Name), "Seat " + number + " name");
+        EXPECT_EQ(edit->role(), QAccessible::EditableText);
+        EXPECT_EQ(reads("GroupBox" + number)->text(QAccessible::Name), "Seat " + number + " kind");
+        for (int kind = 0; kind < 3; ++kind) {
+            QAccessibleInterface* button =
+                reads("RadioButton" + QString::number(3 * seat + kind + 1));
+            EXPECT_EQ(button->text(QAccessible::Name), "Seat " + number + ": " + kinds[kind]);
+            EXPECT_EQ(button->role(), QAccessible::RadioButton);
+            EXPECT_EQ(button->state().checked, dialog.ChosenKind(seat) == kind);
+        }
+    }
+    const auto labelled = [&](const char* heading) {
+        const auto relations = reads(heading)->relations(QAccessible::Labelled);
+        return relations.size() == 1 ? relations.front().first->object()->objectName() : QString();
+    };
+    EXPECT_EQ(labelled("Label4"), "Edit1");
+    EXPECT_EQ(labelled("Label1"), "RadioButton1");
+    EXPECT_EQ(labelled("Label2"), "RadioButton2");
+    EXPECT_EQ(labelled("Label3"), "RadioButton3");
+    const auto labels = reads("Edit1")->relations(QAccessible::Label);
+    ASSERT_EQ(labels.size(), 1);
+    EXPECT_EQ(labels.front().first->text(QAccessible::Name), "Name");
 }
 
 TEST(NewGameDialogTest, TabOrderRunsFromTheButtonsThroughTheFieldsToTheSeatKinds) {

@@ -4,6 +4,7 @@
 // Who may write the settings file where: the store still reads, but writes
 // nothing and makes nothing, in places that are not the user's own.
 
+#include "FolderSnapshot.h"
 #include "SettingsFile.h"
 #include "TempConfigHome.h"
 
@@ -42,47 +43,12 @@ void SetMode(const fs::path& path, mode_t mode) {
     ASSERT_EQ(chmod(path.c_str(), mode), 0) << path;
 }
 
-struct Entry {
-    std::string kind;
-    uid_t owner = 0;
-    gid_t group = 0;
-    mode_t mode = 0;
-    std::string content; // of a file; a link's target
-
-    auto operator<=>(const Entry&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Entry& entry) {
-    return out << entry.kind << " uid " << entry.owner << " gid " << entry.group << " mode "
-               << std::oct << entry.mode << std::dec << " \"" << entry.content << '"';
-}
-
-// Everything under root, as lstat and the bytes show it.
-std::map<std::string, Entry> Snapshot(const fs::path& root) {
-    std::map<std::string, Entry> entries;
-    for (const auto& item : fs::recursive_directory_iterator(root)) {
-        struct stat info {};
-        lstat(item.path().c_str(), &info);
-        Entry entry{"other", info.st_uid, info.st_gid, info.st_mode & 07777, {}};
-        if (S_ISLNK(info.st_mode)) {
-            entry.kind = "link";
-            entry.content = fs::read_symlink(item.path()).string();
-        } else if (S_ISDIR(info.st_mode)) {
-            entry.kind = "folder";
-        } else if (S_ISREG(info.st_mode)) {
-            entry.kind = "file";
-            std::ifstream in(item.path(), std::ios::binary);
-            entry.content.assign(std::istreambuf_iterator<char>(in), {});
-        }
-        entries[fs::relative(item.path(), root).string()] = entry;
-    }
-    return entries;
-}
-
 struct RefusedPlace {
     std::string_view name;
     bool needsRoot;
     std::function<void(const TempConfigHome&)> makePlace;
+    // The folder itself is refused, so its file is not read either: the defaults hold.
+    bool folderRefused = false;
 };
 
 void PrintTo(const RefusedPlace& place, std::ostream* out) {
@@ -94,7 +60,8 @@ const RefusedPlace RefusedPlaces[] = {
      [](const TempConfigHome& home) {
          SetOwner(home.Root(), OtherUser);
          SetOwner(home.Folder(), OtherUser);
-     }},
+     },
+     true},
     {"FileOfAnotherUser", true,
      [](const TempConfigHome& home) { SetOwner(home.File(), OtherUser); }},
     {"NoFolderYetInAnotherUsersConfigFolder", true,
@@ -108,7 +75,8 @@ const RefusedPlace RefusedPlaces[] = {
          fs::rename(home.Folder(), shared);
          fs::create_directory_symlink(shared, home.Folder());
          SetOwner(shared, OtherUser);
-     }},
+     },
+     true},
     {"LinkToFileOfAnotherUser", true,
      [](const TempConfigHome& home) {
          const fs::path other = home.Root() / "other.ini";
@@ -117,9 +85,9 @@ const RefusedPlace RefusedPlaces[] = {
          SetOwner(other, OtherUser);
      }},
     {"FolderWritableByGroup", false,
-     [](const TempConfigHome& home) { SetMode(home.Folder(), 0770); }},
+     [](const TempConfigHome& home) { SetMode(home.Folder(), 0770); }, true},
     {"FolderWritableByOthers", false,
-     [](const TempConfigHome& home) { SetMode(home.Folder(), 01777); }},
+     [](const TempConfigHome& home) { SetMode(home.Folder(), 01777); }, true},
     {"PlantedLockLink", false,
      [](const TempConfigHome& home) {
          const fs::path lock = home.Folder() / "rollamo.ini.lock";
@@ -133,6 +101,15 @@ const RefusedPlace RefusedPlaces[] = {
          fs::remove(home.File());
          fs::create_symlink(home.Root() / "outside" / "rollamo.ini", home.File());
      }},
+    // A link planted in a shared folder in place of ours, to a folder of the user's
+    // own elsewhere, would take the file and its lock there.
+    {"LinkedFolderOfOurOwn", false,
+     [](const TempConfigHome& home) {
+         const fs::path elsewhere = home.Root() / "elsewhere";
+         fs::rename(home.Folder(), elsewhere);
+         fs::create_directory_symlink(elsewhere, home.Folder());
+     },
+     true},
     {"ReadOnlyFile", false, [](const TempConfigHome& home) { SetMode(home.File(), 0444); }},
     {"FileWithoutOwnersWriteBit", false,
      [](const TempConfigHome& home) { SetMode(home.File(), 0466); }},
@@ -143,12 +120,15 @@ class RefusedPlaceTest : public testing::TestWithParam<RefusedPlace> {
     TempConfigHome home;
 };
 
-TEST_P(RefusedPlaceTest, StillReadsButWritesAndMakesNothing) {
+TEST_P(RefusedPlaceTest, ReadsOnlyFromItsOwnFolderAndWritesAndMakesNothing) {
     if (GetParam().needsRoot && !RunningAsRoot()) GTEST_SKIP() << "needs root";
     home.WriteFile("[Game]\nDelay=0\n");
     WriteSetting("Game", "Delay", "0"); // makes the lock file, as any earlier write has
     GetParam().makePlace(home);
     const std::int32_t before = ReadSettingNumber("Game", "Delay", "2", 10);
+    if (GetParam().folderRefused) {
+        EXPECT_EQ(before, 2) << "the default, not the file's 0";
+    }
     const auto entries = Snapshot(home.Root());
 
     WriteSetting("Game", "Delay", "5");
@@ -163,18 +143,20 @@ INSTANTIATE_TEST_SUITE_P(Places, RefusedPlaceTest, testing::ValuesIn(RefusedPlac
                              return std::string(info.param.name);
                          });
 
-TEST(SettingsOwner, RootReadsAUsersFileWithoutTakingItOver) {
+// Root in a user's folder neither takes the file over nor trusts what another
+// user may have put there: it reads the defaults.
+TEST(SettingsOwner, RootReadsTheDefaultsInAUsersFolderAndLeavesItsFile) {
     if (!RunningAsRoot()) GTEST_SKIP() << "needs root";
     TempConfigHome home;
-    home.WriteFile("[Game]\nPlayer1=Anna\n");
+    home.WriteFile("[Game]\nPlayer1=Anna\nDelay=7\n[Statistics]\nSingle Won=999\n");
     for (const fs::path& path : {home.Root(), home.Folder(), home.File()})
         SetOwner(path, OtherUser, OtherGroup);
-    EXPECT_EQ(ReadSetting("Game", "Player1", "", 30), "Anna");
+    const auto entries = Snapshot(home.Root());
+    EXPECT_EQ(ReadSetting("Game", "Player1", "", 30), "");
+    EXPECT_EQ(ReadSettingNumber("Game", "Delay", "2", 10), 2);
+    EXPECT_EQ(ReadSettingNumber("Statistics", "Single Won", "0", 10), 0);
     WriteSetting("Game", "Player1", "Root");
-    struct stat info {};
-    ASSERT_EQ(stat(home.File().c_str(), &info), 0);
-    EXPECT_EQ(std::tie(info.st_uid, info.st_gid), std::tie(OtherUser, OtherGroup));
-    EXPECT_EQ(ReadSetting("Game", "Player1", "", 30), "Anna");
+    EXPECT_EQ(Snapshot(home.Root()), entries);
 }
 
 TEST(SettingsOwner, ReplacedFileKeepsItsModeAndGroup) {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -61,8 +63,9 @@ TEST_F(WinTableFile, ASavedTableLoadsAsItWas) {
     EXPECT_EQ(loaded.table->Report().sweeps, table().Report().sweeps);
     EXPECT_EQ(loaded.table->FirstSeatWinChance(), table().FirstSeatWinChance());
     EXPECT_EQ(std::filesystem::file_size(path), read(path).size());
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(path.parent_path()), {}), 1)
-        << "no temporary file is left beside it";
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path()))
+        EXPECT_TRUE(entry.path() == path || entry.path().filename() == "win-table.bin.lock")
+            << "no temporary file is left beside it: " << entry.path();
 }
 
 TEST_F(WinTableFile, AFileThatIsNotExactlyRightIsNeverUsed) {
@@ -76,7 +79,7 @@ TEST_F(WinTableFile, AFileThatIsNotExactlyRightIsNeverUsed) {
     std::string flipped = good;
     flipped[good.size() / 2] ^= 0x10;
     std::string otherVersion = good;
-    otherVersion[20] ^= 0x01; // the format version, after the magic and the byte-order mark
+    otherVersion[16] ^= 0x01; // the format version, after the magic
     const Case cases[] = {
         {"missing", std::nullopt, TableStatus::Missing},
         {"empty", "", TableStatus::Damaged},
@@ -95,7 +98,28 @@ TEST_F(WinTableFile, AFileThatIsNotExactlyRightIsNeverUsed) {
         EXPECT_FALSE(loaded.error.empty()) << c.what;
     }
     write(path, good);
-    EXPECT_EQ(LoadWinTable(path).status, TableStatus::Stale) << "solved for another goal";
+    EXPECT_EQ(LoadWinTable(path).status, TableStatus::Damaged)
+        << "solved for another goal, so of another size, and not read";
+}
+
+// The same bytes on every machine: little-endian words, the header's fields in their
+// places, the first chance right after it.
+TEST_F(WinTableFile, TheFileIsLittleEndianWordsWhateverTheMachine) {
+    const std::string bytes = read(saved());
+    auto word = [&bytes](std::size_t index) {
+        std::uint64_t value = 0;
+        for (int i = 7; i >= 0; --i)
+            value = value << 8 | static_cast<unsigned char>(bytes[index * 8 + i]);
+        return value;
+    };
+    const WinTable::Data& d = table().Tables();
+    ASSERT_EQ(bytes.size() % 8, 0u);
+    EXPECT_EQ(bytes.substr(0, 16), "RollamoWinTable\n");
+    EXPECT_EQ(word(2), std::uint64_t{2} | std::uint64_t{SmallGoal} << 32) << "version and goal";
+    EXPECT_EQ(word(4), d.StateCount());
+    EXPECT_EQ(word(5), d.LastTurnCount());
+    EXPECT_EQ(word(8), std::bit_cast<std::uint64_t>(d.turnStart[0][0]));
+    EXPECT_EQ(word(bytes.size() / 8 - 2), std::bit_cast<std::uint64_t>(d.lastTurn.back()));
 }
 
 TEST_F(WinTableFile, SavingWhereNoFileCanBeIsAnErrorNotACrash) {

@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Runs the built rollamo-sim as a user would.
+#include "ProgramStart.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,19 +23,8 @@
 #include <unistd.h>
 #include <vector>
 
-extern char** environ;
-
 namespace {
-struct SimRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string readFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
+using SimRun = ProgramRun;
 
 std::filesystem::path tempPath(const std::string& what) {
     const std::string tag = std::to_string(::getpid()) + "-" +
@@ -43,43 +34,13 @@ std::filesystem::path tempPath(const std::string& what) {
 
 // Starts rollamo-sim with `files` set up for it; returns its process, or -1.
 pid_t startSim(std::vector<std::string> args, const posix_spawn_file_actions_t& files) {
-    args.insert(args.begin(), ROLLAMO_SIM);
-    std::vector<char*> argv;
-    for (std::string& a : args)
-        argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, ROLLAMO_SIM, &files, nullptr, argv.data(), environ);
-    EXPECT_EQ(spawned, 0) << "could not start " << ROLLAMO_SIM;
-    return spawned == 0 ? pid : -1;
+    return StartProgram(ROLLAMO_SIM, std::move(args), files);
 }
 
-// The exit code, or -1 when the process did not exit by itself.
-int exitCodeOf(pid_t pid) {
-    int status = 0;
-    return pid > 0 && waitpid(pid, &status, 0) == pid && WIFEXITED(status) ? WEXITSTATUS(status)
-                                                                           : -1;
-}
-
+// A run of the games asked for ends well within a minute.
 SimRun runSim(std::vector<std::string> args) {
-    const auto outPath = tempPath("out");
-    const auto errPath = tempPath("err");
-
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    posix_spawn_file_actions_addopen(&files, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
-                                     0600);
-    SimRun run;
-    const pid_t pid = startSim(std::move(args), files);
-    posix_spawn_file_actions_destroy(&files);
-    run.exitCode = exitCodeOf(pid);
-    run.out = readFile(outPath);
-    run.err = readFile(errPath);
-    std::filesystem::remove(outPath);
-    std::filesystem::remove(errPath);
-    return run;
+    return RunProgram(ROLLAMO_SIM, std::move(args), tempPath("out"), tempPath("err"),
+                      std::chrono::minutes(1));
 }
 
 std::vector<std::string> withJobs(std::vector<std::string> args, int jobs) {
@@ -133,6 +94,9 @@ TEST(SimProgram, HelpAndVersionGoToStandardOutput) {
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.starts_with("Usage: rollamo-sim"));
     EXPECT_EQ(help.err, "");
+    const std::string usage = help.out.substr(0, help.out.find("\n\n"));
+    for (const char* option : {"--table FILE", "--help", "--version", "--jobs J"})
+        EXPECT_NE(usage.find(option), std::string::npos) << option << " in\n" << usage;
 
     const SimRun version = runSim({"--version", "--games", "3"});
     EXPECT_EQ(version.exitCode, 0);
@@ -150,6 +114,8 @@ TEST(SimProgram, BadInputGetsOneLineOnStandardErrorAndExitCode2) {
                                                {"--seats", "cpu,cpu"},
                                                {"--seats", "cpu,robot,none,none"},
                                                {"--table"},
+                                               {"--table", ""},
+                                               {"--table="},
                                                {"--seats", "none,none,none,none"},
                                                {"--games", "5", "extra"}}) {
         const SimRun run = runSim(args);
@@ -160,23 +126,6 @@ TEST(SimProgram, BadInputGetsOneLineOnStandardErrorAndExitCode2) {
         EXPECT_EQ(std::ranges::count(run.err, '\n'), 1);
         EXPECT_TRUE(run.err.ends_with("\n"));
     }
-}
-
-// The exit code of a run that must stop by itself; one still running after a
-// minute is killed (exit code -1), so the test fails instead of playing for days.
-int exitCodeWithin(pid_t pid, std::chrono::minutes limit) {
-    constexpr auto PollInterval = std::chrono::milliseconds(10);
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    while (pid > 0 && waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            ::kill(pid, SIGKILL);
-            waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(PollInterval);
-    }
-    return pid > 0 && WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // Runs rollamo-sim writing to `out`, doing `whileRunning` meanwhile.
@@ -192,8 +141,8 @@ SimRun runSimWritingTo(std::vector<std::string> args, int out,
     posix_spawn_file_actions_destroy(&files);
     if (whileRunning) whileRunning();
     SimRun run;
-    run.exitCode = exitCodeWithin(pid, std::chrono::minutes(1));
-    run.err = readFile(errPath);
+    run.exitCode = ExitCodeWithin(pid, std::chrono::minutes(1));
+    run.err = ReadWholeFile(errPath);
     std::filesystem::remove(errPath);
     return run;
 }

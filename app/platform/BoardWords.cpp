@@ -12,32 +12,47 @@ class BoardWords {
     Q_DECLARE_TR_FUNCTIONS(BoardWords)
 };
 
-std::string dieText(DiePlace place, std::int32_t face) {
-    switch (place) {
+std::string dieText(const DieView& view) {
+    switch (view.place) {
     case DiePlace::NotThrown:
-        return BoardWords::tr("die, not thrown").toStdString();
+        return BoardWords::tr("die %1, not thrown").arg(view.number).toStdString();
     case DiePlace::PutAside:
-        return BoardWords::tr("die showing %1, put aside").arg(face).toStdString();
+        return BoardWords::tr("die %1 showing %2, put aside")
+            .arg(view.number)
+            .arg(view.face)
+            .toStdString();
     case DiePlace::KeptAside:
-        return BoardWords::tr("die showing %1, kept aside").arg(face).toStdString();
+        return BoardWords::tr("die %1 showing %2, kept aside")
+            .arg(view.number)
+            .arg(view.face)
+            .toStdString();
     case DiePlace::OnTable:
         break;
     }
-    return BoardWords::tr("die showing %1, on the table").arg(face).toStdString();
+    return (view.marked ? BoardWords::tr("die %1 showing %2, on the table, marked")
+                        : BoardWords::tr("die %1 showing %2, on the table"))
+        .arg(view.number)
+        .arg(view.face)
+        .toStdString();
 }
 } // namespace
 
+std::string DieName(int die, int face) {
+    return BoardWords::tr("die %1 showing %2").arg(die + 1).arg(face).toStdString();
+}
+
 std::string DieDescription(int die) {
-    const DieView view = ViewOfDie(die);
-    if (view.marked)
-        return BoardWords::tr("die showing %1, on the table, marked").arg(view.face).toStdString();
-    return dieText(view.place, view.face);
+    return dieText(ViewOfDie(die));
 }
 
 std::string SlotDescription(int slot) {
     const SlotView view = ViewOfSlot(slot);
     if (view.face == 0) return BoardWords::tr("slot %1, empty").arg(view.number).toStdString();
-    return BoardWords::tr("slot %1, die showing %2").arg(view.number).arg(view.face).toStdString();
+    return BoardWords::tr("slot %1, die %2 showing %3")
+        .arg(view.number)
+        .arg(view.die)
+        .arg(view.face)
+        .toStdString();
 }
 
 std::string TurnPointsDescription() {
