@@ -304,7 +304,7 @@
     </message>
     <message>
         <source>Licence: GNU GPL version 3 or later</source>
-        <translation>Лицензия: GNU GPL версии 3 или более поздней</translation>
+        <translation>Лицензия: GNU GPL версии 3 или новее</translation>
     </message>
     <message>
         <source>OK</source>
