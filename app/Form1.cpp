@@ -16,6 +16,7 @@
 #include "EngineWords.h"
 #include "GameCommands.h"
 #include "GameState.h"
+#include "HeldCloseRequest.h"
 #include "HelpWindow.h"
 #include "InfoDialog.h"
 #include "MessageBoxes.h"
@@ -116,6 +117,7 @@ TForm1::TForm1() {
     NewGameDialog = new TNewGameDialog(this);
     StatistikDialog = new TStatistikDialog(this);
     InfoDialog = new TInfoDialog(this);
+    new HeldCloseRequest(*this, [this] { return askingToClose; });
 }
 
 // The hooks reach into this window; nothing may call them once it is gone.
@@ -225,7 +227,10 @@ void TForm1::FormDblClick() {
 bool TForm1::FormCloseQuery() {
     WriteSetting("Game", "Delay", std::to_string(Game.Delay));
     if (Game.GameRunning == 0) return true;
-    if (!AskYesNo(this, CancelGameQuestionText())) return false;
+    askingToClose = true;
+    const bool cancel = AskYesNo(this, CancelGameQuestionText());
+    askingToClose = false;
+    if (!cancel) return false;
     // Dropped now: a computer seat pausing in its turn ends the turn there.
     Game.GameRunning = 0;
     help->close();

@@ -69,4 +69,6 @@ class TForm1 final : public QMainWindow {
     TStatistikDialog* StatistikDialog = nullptr;
     TInfoDialog* InfoDialog = nullptr;
     StrategyCommands* strategy = nullptr;
+    // The close question answers a close request that comes while it is open.
+    bool askingToClose = false;
 };

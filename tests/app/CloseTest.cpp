@@ -5,11 +5,19 @@
 #include "AppFixture.h"
 
 #include "GameState.h"
+#include "HeldCloseRequest.h"
 #include "HelpWindow.h"
+#include "MessageBoxes.h"
+#include "Scoring.h"
 #include "SettingsFile.h"
 
 #include <QAction>
+#include <QDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <string>
 
 namespace {
@@ -79,6 +87,80 @@ TEST_F(CloseTest, DuringAGameYesClosesTheHelpAndTheWindow) {
     EXPECT_FALSE(help->isVisible());
     EXPECT_FALSE(form->isVisible());
     EXPECT_EQ(storedDelay(), "2");
+}
+
+// A close request that comes while a box is open over the window: Qt drops
+// it, so the window keeps it until the box is gone and the command is over.
+class HeldCloseTest : public CloseTest {
+  protected:
+    void SetUp() override {
+        CloseTest::SetUp();
+        held = form->findChild<HeldCloseRequest*>();
+        ASSERT_NE(held, nullptr);
+        setUpRunningGame();
+    }
+
+    // A real modal box over the window, as the program's are; `meanwhile`
+    // runs while it is open.
+    void inModalBox(const std::function<void()>& meanwhile) {
+        QDialog box(form.get());
+        QTimer::singleShot(0, &box, [&] {
+            meanwhile();
+            box.accept();
+        });
+        box.exec();
+    }
+
+    bool asked() {
+        return QTest::qWaitFor([this] { return !questions.isEmpty(); }, 2000);
+    }
+
+    HeldCloseRequest* held = nullptr;
+};
+
+TEST_F(HeldCloseTest, ARequestUnderAWarningIsAskedOnceTheCommandHasReturned) {
+    Game.DieState = {OnTable, OnTable, OnTable, OnTable, OnTable};
+    Game.AsideSlots = {EmptySlot, EmptySlot, EmptySlot, EmptySlot, EmptySlot};
+    ScoreAsideDice(); // as the board's drawing does
+    const GameState before = Game;
+    bool keptUnderTheBox = false;
+    ShowWarningBox = [&](QWidget*, const QString&) {
+        inModalBox([&] { held->Requested(); });
+        keptUnderTheBox = held->Held();
+    };
+    answerYes = false;
+    form->findChild<QPushButton*>("Button1")->click();
+    EXPECT_TRUE(keptUnderTheBox);
+    EXPECT_TRUE(questions.isEmpty()) << "asked inside the command";
+    ASSERT_TRUE(asked());
+    EXPECT_EQ(questions, QStringList{"Do you want to cancel the current game ?"});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(Game, before) << "No leaves the game as it was";
+    EXPECT_FALSE(held->Held());
+}
+
+TEST_F(HeldCloseTest, ARequestKeptThroughASecondBoxClosesOnceAfterBoth) {
+    inModalBox([&] { held->Requested(); });
+    inModalBox([] { QCoreApplication::processEvents(); });
+    EXPECT_TRUE(questions.isEmpty()) << "asked before the command was over";
+    ASSERT_TRUE(asked());
+    EXPECT_FALSE(form->isVisible()) << "Yes closes the window";
+    QTest::qWait(50);
+    EXPECT_EQ(questions.size(), 1);
+}
+
+TEST_F(HeldCloseTest, TheCloseQuestionAnswersARequestMadeWhileItIsOpen) {
+    AskYesNo = [this](QWidget*, const QString& text) {
+        questions << text;
+        inModalBox([this] { held->Requested(); });
+        return false;
+    };
+    form->close();
+    EXPECT_FALSE(held->Held());
+    held->Requested(); // no box open: Qt itself hands it to the window
+    EXPECT_FALSE(held->Held());
+    QTest::qWait(50);
+    EXPECT_EQ(questions.size(), 1);
 }
 
 } // namespace

@@ -21,13 +21,12 @@ Usage: window-during-computer-turns.py CHECK --program PATH [--shots DIR]
 Exit status 77 when Xvfb, openbox or python3-xlib is missing.
 """
 
-import argparse
 import sys
 import time
 
 sys.dont_write_bytecode = True  # keep the source folder clean
 import x_session  # noqa: E402
-from x_session import NEXT_BUTTON, THROW_BUTTON, Failure, Session  # noqa: E402
+from x_session import NEXT_BUTTON, THROW_BUTTON, Failure  # noqa: E402
 
 ANSWER_WITHIN = 1.0  # seconds
 # A computer's pause lasts more than a second; what a test does inside one
@@ -225,33 +224,5 @@ def check_new_game(session):
 CHECKS = {"answers": check_answers, "clicks": check_clicks, "new-game": check_new_game}
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__,
-                                     formatter_class=argparse.RawDescriptionHelpFormatter)
-    parser.add_argument("check", choices=CHECKS)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--shots", help="folder for the screenshots of a failure")
-    args = parser.parse_args()
-    missing = x_session.missing_tools()
-    if missing:
-        print("skipped: missing " + ", ".join(missing))
-        return x_session.SKIP
-    session = None
-    try:
-        session = Session(args.shots)
-        session.start(args.program)
-        CHECKS[args.check](session)
-    except Failure as failure:
-        print(f"FAILED: {failure}")
-        if session:
-            print("program output:\n" + session.log("rollamo.log"))
-        return 1
-    finally:
-        if session:
-            session.close()
-    print("passed")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(x_session.run_check(CHECKS, __doc__))

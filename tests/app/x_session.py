@@ -8,7 +8,9 @@ sends the window manager's ping and close request, maps windows over the board
 and presses keys and buttons through XTEST.
 """
 
+import argparse
 import os
+import select
 import shutil
 import subprocess
 import tempfile
@@ -45,6 +47,39 @@ def name_field(seat):
 
 class Failure(Exception):
     pass
+
+
+def run_check(checks, description, settings=None):
+    """Runs the check named on the command line (checks: name to function of a
+    started Session) against --program; the exit status. settings: name to the
+    settings file the program is to find for that check."""
+    parser = argparse.ArgumentParser(description=description,
+                                     formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("check", choices=checks)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--shots", help="folder for the screenshots of a failure")
+    args = parser.parse_args()
+    missing = missing_tools()
+    if missing:
+        print("skipped: missing " + ", ".join(missing))
+        return SKIP
+    session = None
+    try:
+        session = Session(args.shots)
+        if settings and args.check in settings:
+            session.store_settings(settings[args.check])
+        session.start(args.program)
+        checks[args.check](session)
+    except Failure as failure:
+        print(f"FAILED: {failure}")
+        if session:
+            print("program output:\n" + session.log("rollamo.log"))
+        return 1
+    finally:
+        if session:
+            session.close()
+    print("passed")
+    return 0
 
 
 def missing_tools():
@@ -154,6 +189,12 @@ class Session:
         except subprocess.TimeoutExpired:
             return None
 
+    def store_settings(self, text):
+        """The settings file the program finds at its start."""
+        folder = self.work / "config" / "rollamo"
+        folder.mkdir(parents=True, exist_ok=True)
+        (folder / "rollamo.ini").write_text(text)
+
     def settings(self):
         path = self.work / "config" / "rollamo" / "rollamo.ini"
         return path.read_text() if path.exists() else ""
@@ -241,7 +282,8 @@ class Session:
                 if (reply.type == X.ClientMessage and reply.client_type == protocols
                         and reply.data[1][0] == ping and reply.data[1][1] == stamp):
                     return time.monotonic() - sent
-            time.sleep(0.005)
+            # Until the server sends something, so that the time is the answer's own.
+            select.select([self.d.fileno()], [], [], max(limit - (time.monotonic() - sent), 0))
         return None
 
     def cover(self, area, seconds=0.15):
