@@ -71,29 +71,29 @@
     <name>EngineWords</name>
     <message>
         <source>You must put aside at least one dice !</source>
-        <translation>Vous devez mettre de côté au moins un dé !</translation>
+        <translation>Vous devez mettre de côté au moins un dé&#xa0;!</translation>
     </message>
     <message>
         <source>You must put aside at least one counting dice !</source>
-        <translation>Vous devez mettre de côté au moins un dé qui compte !</translation>
+        <translation>Vous devez mettre de côté au moins un dé qui compte&#xa0;!</translation>
     </message>
     <message>
         <source>You cannot put aside dice that do not count !</source>
-        <translation>Vous ne pouvez pas mettre de côté des dés qui ne comptent pas !</translation>
+        <translation>Vous ne pouvez pas mettre de côté des dés qui ne comptent pas&#xa0;!</translation>
     </message>
     <message>
         <source>You must throw at least once !</source>
-        <translation>Vous devez lancer au moins une fois !</translation>
+        <translation>Vous devez lancer au moins une fois&#xa0;!</translation>
     </message>
     <message>
         <source>If you put aside all dice, you must throw again !</source>
-        <translation>Si vous mettez tous les dés de côté, vous devez relancer !</translation>
+        <translation>Si vous mettez tous les dés de côté, vous devez relancer&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>...and the winner after %n turns is: %1 !</source>
         <translation>
-            <numerusform>… et le gagnant après %n tour est : %1 !</numerusform>
-            <numerusform>… et le gagnant après %n tours est : %1 !</numerusform>
+            <numerusform>… et le gagnant après %n tour est&#xa0;: %1&#xa0;!</numerusform>
+            <numerusform>… et le gagnant après %n tours est&#xa0;: %1&#xa0;!</numerusform>
         </translation>
     </message>
 </context>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation>%1 : %2.</translation>
+        <translation>%1&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Nothing here scores.</source>
@@ -147,11 +147,11 @@
     </message>
     <message>
         <source>Put aside the marked dice: %1.</source>
-        <translation>Mettez de côté les dés marqués : %1.</translation>
+        <translation>Mettez de côté les dés marqués&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Take back: %1.</source>
-        <translation>Reprenez : %1.</translation>
+        <translation>Reprenez&#xa0;: %1.</translation>
     </message>
     <message>
         <source>Then end the turn with Next Player.</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>This is the points policy&apos;s advice: the strategy table does not cover these scores.</source>
-        <translation>C&apos;est le conseil de la stratégie des points : la table de stratégie ne couvre pas ces scores.</translation>
+        <translation>C&apos;est le conseil de la stratégie des points&#xa0;: la table de stratégie ne couvre pas ces scores.</translation>
     </message>
     <message>
         <source>This is the points policy&apos;s advice until the strategy table is ready.</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>This is the points policy&apos;s advice: there is no strategy table.</source>
-        <translation>C&apos;est le conseil de la stratégie des points : il n&apos;y a pas de table de stratégie.</translation>
+        <translation>C&apos;est le conseil de la stratégie des points&#xa0;: il n&apos;y a pas de table de stratégie.</translation>
     </message>
     <message>
         <source>Throw the dice.</source>
@@ -194,49 +194,49 @@
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>
-        <translation>Voulez-vous abandonner la partie en cours ?</translation>
+        <translation>Voulez-vous abandonner la partie en cours&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>StatisticsLine</name>
     <message>
         <source>Games won: %1</source>
-        <translation>Parties gagnées : %1</translation>
+        <translation>Parties gagnées&#xa0;: %1</translation>
     </message>
     <message>
         <source>Games lost: %1</source>
-        <translation>Parties perdues : %1</translation>
+        <translation>Parties perdues&#xa0;: %1</translation>
     </message>
     <message>
         <source>Most points to win: %1</source>
-        <translation>Score gagnant le plus haut : %1</translation>
+        <translation>Score gagnant le plus haut&#xa0;: %1</translation>
     </message>
     <message>
         <source>Least points to win: %1</source>
-        <translation>Score gagnant le plus bas : %1</translation>
+        <translation>Score gagnant le plus bas&#xa0;: %1</translation>
     </message>
     <message>
         <source>Least points: %1</source>
-        <translation>Score perdant le plus bas : %1</translation>
+        <translation>Score perdant le plus bas&#xa0;: %1</translation>
     </message>
     <message>
         <source>Most points lost with: %1</source>
-        <translation>Score perdant le plus haut : %1</translation>
+        <translation>Score perdant le plus haut&#xa0;: %1</translation>
     </message>
     <message>
         <source>Least turns to win: %1</source>
-        <translation>Moins de tours pour gagner : %1</translation>
+        <translation>Moins de tours pour gagner&#xa0;: %1</translation>
     </message>
     <message>
         <source>Most turns to win: %1</source>
-        <translation>Plus de tours pour gagner : %1</translation>
+        <translation>Plus de tours pour gagner&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Are you shure you want to reset the statistics ?</source>
-        <translation>Voulez-vous vraiment réinitialiser les statistiques ?</translation>
+        <translation>Voulez-vous vraiment réinitialiser les statistiques&#xa0;?</translation>
     </message>
     <message>
         <source>&amp;Game</source>
@@ -303,7 +303,7 @@
     </message>
     <message>
         <source>Licence: GNU GPL version 3 or later</source>
-        <translation>Licence : GNU GPL version 3 ou ultérieure</translation>
+        <translation>Licence&#xa0;: GNU GPL version 3 ou ultérieure</translation>
     </message>
     <message>
         <source>OK</source>
@@ -350,7 +350,7 @@
     </message>
     <message>
         <source>Seat %1: %2</source>
-        <translation>Place %1 : %2</translation>
+        <translation>Place %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -372,7 +372,7 @@
     </message>
     <message>
         <source>The strategy table was not computed: cancelled.</source>
-        <translation>La table de stratégie n&apos;a pas été calculée : annulé.</translation>
+        <translation>La table de stratégie n&apos;a pas été calculée&#xa0;: annulé.</translation>
     </message>
     <message>
         <source>The strategy table is ready.</source>
@@ -380,7 +380,7 @@
     </message>
     <message>
         <source>The strategy table is ready, but it could not be kept for next time: %1</source>
-        <translation>La table de stratégie est prête, mais n&apos;a pas pu être gardée pour la prochaine fois : %1</translation>
+        <translation>La table de stratégie est prête, mais n&apos;a pas pu être gardée pour la prochaine fois&#xa0;: %1</translation>
     </message>
     <message>
         <source>The strategy table was read from the installed copy.</source>
