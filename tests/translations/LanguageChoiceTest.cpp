@@ -6,6 +6,9 @@
 // with the language it must give in ROLLAMO_EXPECTED_LANGUAGE (empty: English).
 
 #include "AppFixture.h"
+#include "EngineWords.h"
+#include "GameCommands.h"
+#include "GameState.h"
 #include "HelpWindow.h"
 #include "Translations.h"
 
@@ -88,6 +91,35 @@ TEST_F(LanguageChoiceTest, FollowsTheDesktopAndKeepsEnglishExact) {
         // Qt's own buttons speak the same language.
         EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
         EXPECT_EQ(DecimalText(1234.5, 1).size(), 6) << "no grouping in the hint's numbers";
+    }
+}
+// The game's commands send English; every message they send is shown in the
+// language in use, the winner's with its count of turns.
+TEST_F(LanguageChoiceTest, WordsTheGamesMessages) {
+    InstallTranslations();
+    const bool english = expectedLanguage().isEmpty();
+    Game.PlayerNames = {"Ann", "Ben", "", ""};
+    Game.PlayerKind = {Human, Computer, NoPlayer, NoPlayer};
+    Game.Scores = {10050, 9000, 0, 0};
+    for (const int rounds : {1, 2, 5, 21}) {
+        Game.RoundCounter = rounds;
+        const std::string winner = WinnerMessage(rounds, "Ann");
+        const QString shown = TranslatedWarning(winner);
+        if (english) {
+            EXPECT_EQ(shown.toStdString(), winner);
+        } else {
+            EXPECT_NE(shown.toStdString(), winner);
+            EXPECT_TRUE(shown.contains("Ann") && shown.contains(QString::number(rounds)))
+                << shown.toStdString();
+        }
+    }
+    for (const std::string& warning : {NoDiceAsideWarning, NoCountingDiceWarning, DeadDiceWarning,
+                                       NoThrowWarning, AllAsideWarning}) {
+        const std::string shown = TranslatedWarning(warning).toStdString();
+        if (english)
+            EXPECT_EQ(shown, warning);
+        else
+            EXPECT_NE(shown, warning) << "a message missing from the table stays English";
     }
 }
 } // namespace
