@@ -42,13 +42,31 @@ BoardKeys::BoardKeys(TForm1& form, ClientArea& board) : QObject(&board), board(b
     // the throw button is given the focus the window starts with, as before;
     // Tab goes round from it to the other button, the board and back.
     board.setFocusPolicy(Qt::TabFocus);
-    form.findChild<QPushButton*>("Button1")->setFocus();
+    buttons = {form.findChild<QPushButton*>("Button1"), form.findChild<QPushButton*>("Button2")};
+    buttons[0]->setFocus();
     board.installEventFilter(this);
-    board.SetFocusMark([this]() -> std::optional<PixelRect> {
-        if (const auto target = Marked()) return FocusMarkArea(*target);
-        return std::nullopt;
-    });
+    for (QPushButton* button : buttons)
+        button->installEventFilter(this);
+    board.SetFocusMark([this] { return markArea(); });
     addWindowKeys(form);
+}
+
+std::optional<PixelRect> BoardKeys::markArea() {
+    if (const auto target = Marked()) return FocusMarkArea(*target);
+    if (!showing()) return std::nullopt;
+    for (const QPushButton* button : buttons)
+        if (button->hasFocus()) {
+            const QRect area = button->geometry();
+            return ButtonFocusMarkArea({area.left(), area.top(), area.right(), area.bottom()});
+        }
+    return std::nullopt;
+}
+
+// Hidden while a computer seat plays: the keys wait for its turn to end.
+bool BoardKeys::showing() const {
+    const bool computerPlays = Game.GameRunning == 1 && IsSeat(Game.CurrentPlayer) &&
+                               Game.PlayerKind[Game.CurrentPlayer] == Computer;
+    return shown && !computerPlays;
 }
 
 std::optional<FocusTarget> BoardKeys::Focused() {
@@ -57,7 +75,7 @@ std::optional<FocusTarget> BoardKeys::Focused() {
 }
 
 std::optional<FocusTarget> BoardKeys::Marked() {
-    return shown ? Focused() : std::nullopt;
+    return showing() ? Focused() : std::nullopt;
 }
 
 void BoardKeys::addWindowKeys(TForm1& form) {
@@ -72,7 +90,10 @@ void BoardKeys::addWindowKeys(TForm1& form) {
 }
 
 bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != &board) return false;
+    if (watched != &board) {
+        buttonEvent(*event);
+        return false;
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
         return boardKey(static_cast<QKeyEvent&>(*event));
@@ -95,6 +116,34 @@ bool BoardKeys::eventFilter(QObject* watched, QEvent* event) {
     default:
         return false;
     }
+}
+
+// The buttons' ring shows as the board's does: once a key has moved the
+// focus to them or pressed them, until a mouse press.
+void BoardKeys::buttonEvent(const QEvent& event) {
+    switch (event.type()) {
+    case QEvent::FocusIn: {
+        const Qt::FocusReason reason = static_cast<const QFocusEvent&>(event).reason();
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason) shown = true;
+        break;
+    }
+    case QEvent::KeyPress: {
+        const auto& key = static_cast<const QKeyEvent&>(event);
+        const bool presses =
+            key.key() == Qt::Key_Space || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+        if (presses && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))) shown = true;
+        break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        shown = false;
+        break;
+    case QEvent::FocusOut:
+        break;
+    default:
+        return;
+    }
+    board.UpdateFocusMark();
 }
 
 bool BoardKeys::boardKey(const QKeyEvent& key) {

@@ -7,10 +7,12 @@
 
 #include <QObject>
 
+#include <array>
 #include <optional>
 
 class ClientArea;
 class QKeyEvent;
+class QPushButton;
 class TForm1;
 
 // The keys of the main window. Ctrl+T and Ctrl+N press the two buttons, F1 and
@@ -18,8 +20,9 @@ class TForm1;
 // board takes the focus by Tab; there the arrows and Tab move over the dice
 // and slots, Space clicks and Enter double-clicks the focused one.
 //
-// The focus ring shows only while the board has the focus and a key was used
-// since the last mouse press on it, so the mouse player's board stays as it was.
+// The focus ring shows only while the board or a button has the focus and a
+// key was used since the last mouse press on it, so the mouse player's board
+// stays as it was; and not while a computer seat plays.
 class BoardKeys final : public QObject {
     Q_OBJECT
 
@@ -39,12 +42,16 @@ class BoardKeys final : public QObject {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    std::optional<PixelRect> markArea();
+    bool showing() const;
+    void buttonEvent(const QEvent& event);
     void addWindowKeys(TForm1& form);
     bool boardKey(const QKeyEvent& key);
     void clickSlot(int slot);
     void focusChanged();
 
     ClientArea& board;
+    std::array<QPushButton*, 2> buttons{};
     KeyFocus focus;
     // A key was used since the last mouse press on the board.
     bool shown = false;

@@ -5,6 +5,7 @@
 #include "ClientArea.h"
 
 #include "BoardColours.h"
+#include "BoardDeviceGrid.h"
 #include "KeyFocus.h"
 
 #include <QMouseEvent>
@@ -31,8 +32,9 @@ QRect toQRect(const PixelRect& area) {
     return QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom));
 }
 
+// With a board pixel round it: its device pixels may reach that far.
 QRegion regionOf(const std::optional<PixelRect>& area) {
-    return area ? QRegion(toQRect(*area)) : QRegion();
+    return area ? QRegion(toQRect(*area).adjusted(-1, -1, 1, 1)) : QRegion();
 }
 
 // The board pixel under a pointer position. At a pixel ratio above 1 the
@@ -99,15 +101,25 @@ QRegion ClientArea::focusMarkMoved() {
     return moved;
 }
 
+// Dashes round the edge of the ring's area, on whole device pixels: as wide
+// as each other on every side at any pixel ratio.
 void ClientArea::drawFocusMark(QPainter& painter) const {
     if (!shownFocusMark) return;
-    const QRect ring = toQRect(*shownFocusMark);
+    const qreal ratio = buffer.devicePixelRatio();
+    const BoardDeviceGrid grid(ratio);
+    const QRect ring = grid.DeviceRect(toQRect(*shownFocusMark));
+    const int width = grid.LineWidth(FocusMarkWidth);
+    const int dash = grid.LineWidth(FocusMarkDash);
     const QColor colour(FocusMarkColour.red, FocusMarkColour.green, FocusMarkColour.blue);
-    const int w = FocusMarkWidth;
-    painter.fillRect(QRect(ring.left(), ring.top(), ring.width(), w), colour);
-    painter.fillRect(QRect(ring.left(), ring.bottom() - w + 1, ring.width(), w), colour);
-    painter.fillRect(QRect(ring.left(), ring.top(), w, ring.height()), colour);
-    painter.fillRect(QRect(ring.right() - w + 1, ring.top(), w, ring.height()), colour);
+    const QRegion band =
+        QRegion(ring).subtracted(QRegion(ring.adjusted(width, width, -width, -width)));
+    // Every other square of dash x dash device pixels from the ring's corner.
+    for (int y = ring.top(); y <= ring.bottom(); y += dash)
+        for (int x = ring.left(); x <= ring.right(); x += dash) {
+            if (((x - ring.left()) / dash + (y - ring.top()) / dash) % 2 != 0) continue;
+            for (const QRect& piece : band.intersected(QRect(x, y, dash, dash)))
+                painter.fillRect(LogicalRect(piece, ratio), colour);
+        }
 }
 
 bool ClientArea::followPixelRatio() {

@@ -25,6 +25,7 @@
 #include "PauseEvents.h"
 #include "Random.h"
 #include "ReturnPresses.h"
+#include "ScreenPlace.h"
 #include "SettingsFile.h"
 #include "Statistics.h"
 #include "StatisticsLines.h"
@@ -106,8 +107,8 @@ TForm1::TForm1() {
     connect(client, &ClientArea::mouseMoved, this, &TForm1::FormMouseMove);
     connect(client, &ClientArea::mouseDown, this, &TForm1::FormMouseDown);
     connect(client, &ClientArea::doubleClicked, this, &TForm1::FormDblClick);
-    move(WindowPlace);
     resize(ClientSize.width(), ClientSize.height() + menuBar()->sizeHint().height());
+    MoveOnScreen(*this, WindowPlace);
 
     FormCreate();
     installHooks();

@@ -5,6 +5,7 @@
 #include "HelpWindow.h"
 
 #include "HelpAccessible.h"
+#include "ScreenPlace.h"
 #include "Translations.h"
 
 #include <QFile>
@@ -13,8 +14,6 @@
 #include <QShortcut>
 #include <QTextDocument>
 #include <QUrl>
-
-#include <algorithm>
 
 namespace {
 constexpr QSize WindowSize{600, 560};
@@ -50,11 +49,11 @@ HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner) {
 // player left it.
 void HelpWindow::placeBesideOwner() {
     const QWidget* owner = parentWidget();
-    const QRect screen = owner->screen()->availableGeometry();
+    const QSize frame = FrameSize(*this, owner) - size();
+    // On a small screen, or at a large scale, smaller than it would be.
+    resize(WindowSize.boundedTo(owner->screen()->availableGeometry().size() - frame));
     const QRect game = owner->frameGeometry();
-    const int x = std::max(screen.left(), std::min(game.right() + 1, screen.right() + 1 - width()));
-    const int y = std::max(screen.top(), std::min(game.top(), screen.bottom() + 1 - height()));
-    move(x, y);
+    MoveOnScreen(*this, {game.right() + 1, game.top()}, owner);
     placed = true;
 }
 

@@ -4,6 +4,8 @@
 
 #include "InfoDialog.h"
 
+#include "ScreenPlace.h"
+
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -51,7 +53,8 @@ TInfoDialog::TInfoDialog(QWidget* owner)
 
 void TInfoDialog::ShowInFront() {
     if (!placed) {
-        move(screen()->availableGeometry().center() - rect().center());
+        MoveOnScreen(*this, screen()->availableGeometry().center() - rect().center(),
+                     parentWidget());
         placed = true;
     }
     // A minimised box would stay out of sight.

@@ -48,6 +48,10 @@ PixelRect FocusMarkArea(const FocusTarget& target) {
     return grown(around, FocusMarkGap + FocusMarkWidth);
 }
 
+PixelRect ButtonFocusMarkArea(const PixelRect& button) {
+    return grown(button, ButtonFocusMarkGap + FocusMarkWidth);
+}
+
 FocusTarget KeyFocus::Current() {
     follow();
     return target;

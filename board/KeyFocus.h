@@ -23,12 +23,18 @@ struct FocusTarget {
 std::vector<FocusTarget> FocusOrder();
 
 // The ring drawn around the focused target, outside its die square or slot
-// frame: FocusMarkWidth pixels wide, FocusMarkGap pixels away.
+// frame: FocusMarkWidth pixels wide, FocusMarkGap pixels away, in dashes
+// FocusMarkDash pixels long with the table showing between them.
 constexpr int FocusMarkWidth = 2;
 constexpr int FocusMarkGap = 2;
-// A colour the board has nowhere else.
-constexpr Rgb FocusMarkColour{255, 255, 0};
+constexpr int FocusMarkDash = 4;
+// A colour the board has nowhere else, more than 4:1 against the table's
+// green; dashed and cyan, it is no hint's solid gold ring.
+constexpr Rgb FocusMarkColour{0, 255, 255};
 PixelRect FocusMarkArea(const FocusTarget& target);
+// Round a focused button, beyond the hint's ring round it.
+constexpr int ButtonFocusMarkGap = 6;
+PixelRect ButtonFocusMarkArea(const PixelRect& button);
 
 // The keyboard focus of the board. It stays on its target while that can be
 // reached, so it follows a die across a throw; once the die has left the

@@ -7,8 +7,8 @@
 // Two policies. The points policy maximises the points a turn banks on
 // average; it needs no table and serves any number of seats. The win policy
 // maximises the chance to win a two-seat game against an opponent who plays
-// the same way; it reads a WinTable, which is computed once (a few minutes on
-// many cores) and kept in the user's cache folder.
+// the same way; it reads a WinTable, which is computed once (seconds on many
+// cores, a minute or two on one) and kept in the user's cache folder.
 //
 // Everything here is plain C++ without Qt. A WinTable is immutable once made
 // and may be shared between threads.

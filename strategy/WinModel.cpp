@@ -124,13 +124,6 @@ double TurnEnds::Beyond(int dice, int banked) const {
     return won + (1 - scoring[dice]) * failed;
 }
 
-double TurnStartValue(const WinTable::Data& d, const FirstSeatPastGoal* pastGoal, int seat,
-                      std::array<int, 2> scores, std::array<int, 2> misses, TurnValues& scratch) {
-    const TurnEnds ends(d, pastGoal, seat, scores, misses);
-    scratch.Solve(ends);
-    return scratch.BeforeThrow(ends, DiceCount, 0);
-}
-
 namespace {
 template <class Ends> class WinEvaluator final : public TurnEvaluator {
   public:

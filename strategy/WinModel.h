@@ -12,6 +12,8 @@
 // turn can end on stays within a throw of the goal.
 
 #include "GameState.h"
+#include "LaneKernel.h"
+#include "SolveProgress.h"
 #include "TurnEvaluator.h"
 #include "TurnValues.h"
 #include "WinTableData.h"
@@ -44,6 +46,8 @@ class FirstSeatPastGoal {
   public:
     FirstSeatPastGoal(const WinTable::Data& d, int second);
     double At(int dice, int firstSeatUnits) const;
+    // From these units on At gives the same.
+    int SteadyFrom(int dice) const { return goal + static_cast<int>(chance[dice].size()) - 1; }
 
   private:
     int goal;
@@ -86,16 +90,18 @@ class LastTurnEnds {
     int high;
 };
 
-// The win chance of the seat on turn at the start of its turn.
-double TurnStartValue(const WinTable::Data& d, const FirstSeatPastGoal* pastGoal, int seat,
-                      std::array<int, 2> scores, std::array<int, 2> misses, TurnValues& scratch);
-
 // The lastTurn table of a game to `goal` units.
 std::vector<double> SolveLastTurns(const WinTable::Data& d);
 
+// A solve's tables before its sweeps: seat 1's last turns and seat 0's chances
+// past the goal. Nothing when cancelled.
+std::unique_ptr<WinTable::Data> StartSolve(int goal, int stepwisePastGoal, SolveProgress& progress);
+
 // The solve of a game to `goal` units; ComputeWinTable solves it to 10000 points.
+// The table is the same for any `set` the processor can run.
 std::unique_ptr<WinTable> SolveWinGame(int goal, const SolveOptions& options,
-                                       int stepwisePastGoal = 0);
+                                       int stepwisePastGoal = 0,
+                                       LaneInstructions set = LaneInstructions::Best);
 
 // LoadWinTable for a table of a game to `goal` units.
 LoadedTable LoadWinTableOfGoal(const std::filesystem::path& path, int goal,

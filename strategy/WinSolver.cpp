@@ -1,121 +1,376 @@
 // SPDX-FileCopyrightText: 2026 The Rollamo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "EndAtOnce.h"
+#include "LaneKernel.h"
+#include "SolveProgress.h"
 #include "WinModel.h"
 #include "WorkerPool.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <limits>
 
-// Value iteration over the starts of turns. Only a failed turn leads back to
-// as many points or fewer, so each sweep takes the score sums from the highest
-// down (Gauss-Seidel): a position then reads the new values of every position
-// its scoring turns lead to, and only the failures' ways back wait for the next
-// sweep. Positions of one score sum never read each other, so they are shared
-// out between the threads and the result does not depend on their number.
+// Value iteration over the starts of turns (Gauss-Seidel). A row is seat 0's
+// score and misses; its lanes are seat 1's. Seat 0's turns from a row reach
+// only rows of higher scores, or the row with one miss fewer; seat 1's turns
+// from a row stay in it. So rows go from seat 0's highest score down, fewer
+// misses first, seat 0's turns of a row before seat 1's: each reads new values
+// except where seat 0's penalty leads to a lower score, which waits for the
+// next sweep. A scoring turn banks at least the minimum, so rows that close
+// to each other never read one another and go through together; within a row
+// the blocks of lanes are shared out between the threads, and the result does
+// not depend on their number.
 
 namespace {
-constexpr double Tolerance = 1e-9;
-constexpr int MostSweeps = 10000;
-constexpr double StartingChance = 0.5;
-// Shares of the progress bar before the sweeps.
-constexpr double LastTurnsShare = 0.03;
-constexpr double PastGoalShare = 0.02;
+// A first guess close to the solution saves a sweep: the seat that needs fewer
+// points is the likelier to win.
+double startingChance(int goal, int own, int other) {
+    const double needs = goal - own, otherNeeds = goal - other;
+    return otherNeeds * otherNeeds / (needs * needs + otherNeeds * otherNeeds);
+}
 
-struct Block {
-    int first = 0;
-    int second = 0;
+// A block's lanes: scores of the other seat, each with every count of misses.
+constexpr int ScoresPerBlock = BlockLanes / MissesBeforePenalty;
+static_assert(BlockLanes % MissesBeforePenalty == 0);
+constexpr int RowsTogether = MinimumTurnUnits;
+
+// Seat 0 past the goal, for every score of seat 1 (the lanes past the last score
+// take the last one's): what ending there and throwing on from there are worth.
+class PastGoalLanes {
+  public:
+    PastGoalLanes(const WinTable::Data& d, int scores) : goal(d.goal), scores(scores) {
+        // Seat 1's window stops growing there for every score.
+        ending.resize(static_cast<std::size_t>(d.HighestWindow() + 1) * scores);
+        for (std::size_t past = 0; past <= static_cast<std::size_t>(d.HighestWindow()); ++past)
+            for (int s = 0; s < scores; ++s)
+                ending[past * scores + s] =
+                    1 - SecondSeatLastTurnChance(d, std::min(s, goal - 1),
+                                                 goal + static_cast<int>(past));
+        for (int n = 1; n <= DiceCount; ++n) {
+            const int steady = d.PastGoal(0).SteadyFrom(n);
+            throwing[n].resize(static_cast<std::size_t>(steady - goal + 1) * scores);
+            for (int units = goal; units <= steady; ++units)
+                for (int s = 0; s < scores; ++s)
+                    throwing[n][static_cast<std::size_t>(units - goal) * scores + s] =
+                        d.PastGoal(std::min(s, goal - 1)).At(n, units);
+        }
+    }
+    // [seat 1's score], seat 0 ending on `units`, the goal or more.
+    const double* Ending(int units) const { return at(ending, units); }
+    // [seat 1's score], seat 0 about to throw `dice` with `units`, the goal or more.
+    const double* Throwing(int dice, int units) const { return at(throwing[dice], units); }
+
+  private:
+    const double* at(const std::vector<double>& v, int units) const {
+        const std::size_t rows = v.size() / scores;
+        return v.data() + std::min<std::size_t>(units - goal, rows - 1) * scores;
+    }
+    int goal;
+    int scores;
+    std::vector<double> ending;
+    std::array<std::vector<double>, DiceCount + 1> throwing;
 };
 
-class Progress {
+// The rows from `end` on that a turn worked out below `end` reads, of every
+// place whose dice are in `dice`, with rows past `lastRow` read at `lastRow`:
+// ascending ranges, both ends included.
+std::vector<std::pair<int, int>> rowsRead(std::initializer_list<int> dice, int end,
+                                          const std::array<int, LaneStride>& lastRow) {
+    std::vector<std::pair<int, int>> ranges;
+    for (const LanePlace& p : LanePlaces()) {
+        if (std::ranges::find(dice, p.dice) == dice.end()) continue;
+        const int last = lastRow[p.dice];
+        const int low = std::min(std::max(p.units, end), last);
+        const int high = std::min(p.units + end - 1, last);
+        if (low <= high) ranges.emplace_back(low, high);
+    }
+    std::ranges::sort(ranges);
+    std::vector<std::pair<int, int>> merged;
+    for (const auto& r : ranges) {
+        if (!merged.empty() && r.first <= merged.back().second + 1)
+            merged.back().second = std::max(merged.back().second, r.second);
+        else
+            merged.push_back(r);
+    }
+    return merged;
+}
+
+struct BlockScratch {
+    LaneScratch lanes;
+    std::vector<double> rows;
+    std::array<double, BlockLanes> failed{};
+};
+
+// The chances of both seats in rows of seat 0's score and misses, each row
+// holding seat 1's scores and misses in blocks of lanes.
+class LaneSolve {
   public:
-    explicit Progress(const SolveOptions& o) : options(o) {}
-    bool Cancelled() const { return options.cancel && options.cancel->load(); }
-    void Report(double fraction) {
-        shown = std::max(shown, std::min(fraction, 1.0));
-        if (options.progress) options.progress(shown);
+    LaneSolve(const WinTable::Data& d, LaneInstructions set)
+        : d(d), set(set), blocks((d.goal + ScoresPerBlock - 1) / ScoresPerBlock),
+          rowLanes(static_cast<std::size_t>(blocks) * BlockLanes),
+          pastGoal(d, blocks * ScoresPerBlock) {
+        for (int seat = 0; seat < 2; ++seat) {
+            values[seat].resize(static_cast<std::size_t>(d.goal) * MissesBeforePenalty * rowLanes);
+            for (int s0 = 0; s0 < d.goal; ++s0)
+                for (int m0 = 1; m0 <= MissesBeforePenalty; ++m0)
+                    for (int lane = 0; lane < static_cast<int>(rowLanes); ++lane) {
+                        const int s1 = secondScore(lane / BlockLanes, lane % BlockLanes);
+                        row(seat, s0, m0)[lane] = seat == 0 ? startingChance(d.goal, s0, s1)
+                                                            : startingChance(d.goal, s1, s0);
+                    }
+        }
+        for (int n = 1; n <= DiceCount; ++n)
+            scoring[n] = ChanceToScoreEndingAtOnce(n);
+    }
+
+    int Blocks() const { return blocks; }
+
+    // Works out one block of lanes of the seat on turn in row (first, firstMisses);
+    // returns the largest change.
+    double Solve(int seat, int first, int firstMisses, int block) {
+        thread_local BlockScratch scratch;
+        LaneBlock lanes;
+        if (seat == 0)
+            fillFirstSeat(lanes, scratch, first, firstMisses, block);
+        else
+            fillSecondSeat(lanes, scratch, first, firstMisses, block);
+        SolveLaneBlock(lanes, scratch.lanes, set);
+        double* stored =
+            row(seat, first, firstMisses) + static_cast<std::size_t>(block) * BlockLanes;
+        const double* start = scratch.rows.data() + DiceCount * BlockLanes;
+        double change = 0;
+        for (int lane = 0; lane < BlockLanes; ++lane) {
+            if (secondScore(block, lane) >= d.goal) continue;
+            change = std::max(change, std::abs(start[lane] - stored[lane]));
+            stored[lane] = start[lane];
+        }
+        return change;
+    }
+
+    void CopyInto(WinTable::Data& into) const {
+        for (int seat = 0; seat < 2; ++seat) {
+            into.turnStart[seat].resize(into.StateCount());
+            for (int s0 = 0; s0 < d.goal; ++s0)
+                for (int m0 = 1; m0 <= MissesBeforePenalty; ++m0)
+                    for (int s1 = 0; s1 < d.goal; ++s1)
+                        for (int m1 = 1; m1 <= MissesBeforePenalty; ++m1)
+                            into.turnStart[seat][d.StateIndex(s0, s1, m0, m1)] =
+                                row(seat, s0, m0)[laneOf(s1, m1)];
+        }
     }
 
   private:
-    const SolveOptions& options;
-    double shown = 0;
-};
+    static std::size_t laneOf(int second, int secondMisses) {
+        return static_cast<std::size_t>(second / ScoresPerBlock) * BlockLanes +
+               static_cast<std::size_t>(secondMisses - 1) * ScoresPerBlock +
+               static_cast<std::size_t>(second % ScoresPerBlock);
+    }
+    static int secondScore(int block, int lane) {
+        return block * ScoresPerBlock + lane % ScoresPerBlock;
+    }
+    std::size_t rowStart(int first, int firstMisses) const {
+        return (static_cast<std::size_t>(first) * MissesBeforePenalty + (firstMisses - 1)) *
+               rowLanes;
+    }
+    double* row(int seat, int first, int firstMisses) {
+        return values[seat].data() + rowStart(first, firstMisses);
+    }
+    const double* row(int seat, int first, int firstMisses) const {
+        return values[seat].data() + rowStart(first, firstMisses);
+    }
+    int turnEnd(int own) const {
+        return std::max(d.goal - own, MinimumTurnUnits) + d.stepwisePastGoal;
+    }
+    static double& at(BlockScratch& s, int banked, int dice, int lane) {
+        return s.rows[(static_cast<std::size_t>(banked) * LaneStride + dice) * BlockLanes + lane];
+    }
+    // Only ever grows: the blocks of seat 1 need fewer rows, and clearing the rest
+    // again for the next block of seat 0 would cost more than its turn.
+    static void reserve(BlockScratch& s, const LaneBlock& lanes) {
+        const int last = *std::ranges::max_element(lanes.lastRow);
+        const std::size_t size = static_cast<std::size_t>(last + 1) * LaneStride * BlockLanes;
+        if (s.rows.size() < size) s.rows.resize(size);
+    }
 
-// How many sweeps the solve will take, judged from how fast the changes shrink.
-double expectedSweeps(int done, double change, double previous) {
-    if (done < 2 || previous <= 0 || change <= 0 || change >= previous) return done + 10;
-    const double rate = change / previous;
-    return done + std::max(0.0, std::log(Tolerance / change) / std::log(rate));
-}
+    // Seat 0 on turn: every lane has the same turn, only seat 1 differs.
+    void fillFirstSeat(LaneBlock& lanes, BlockScratch& s, int first, int firstMisses, int block) {
+        const int end = turnEnd(first);
+        lanes.end.fill(end);
+        const SeatAfterFailure after = FailedTurn(first, firstMisses);
+        const double* failedRow =
+            row(1, after.score, after.misses) + static_cast<std::size_t>(block) * BlockLanes;
+        for (int lane = 0; lane < BlockLanes; ++lane)
+            s.failed[lane] = 1 - failedRow[lane];
+        const FirstSeatPastGoal& steady = d.PastGoal(0);
+        lanes.lastRow[0] =
+            std::max(end, d.HighestWindow() + 1 + secondScore(block, ScoresPerBlock - 1) - first);
+        for (int n = 1; n <= DiceCount; ++n)
+            lanes.lastRow[n] = std::max(end, steady.SteadyFrom(n) - first);
+        // Ending now is part of what fewer than five dice are worth.
+        for (int n = 1; n < DiceCount; ++n)
+            lanes.lastRow[n] = std::max(lanes.lastRow[n], lanes.lastRow[0]);
+        reserve(s, lanes);
+
+        const std::size_t blockScores = static_cast<std::size_t>(block) * ScoresPerBlock;
+        auto ending = [&](int total, double* to) {
+            const int reached = first + total;
+            if (total < MinimumTurnUnits) {
+                for (int lane = 0; lane < BlockLanes; ++lane)
+                    to[lane] = s.failed[lane];
+            } else if (reached < d.goal) {
+                const double* next = row(1, reached, MissesBeforePenalty) +
+                                     static_cast<std::size_t>(block) * BlockLanes;
+                for (int lane = 0; lane < BlockLanes; ++lane)
+                    to[lane] = std::max(s.failed[lane], 1 - next[lane]);
+            } else {
+                const double* won = pastGoal.Ending(reached) + blockScores;
+                for (int m = 0; m < MissesBeforePenalty; ++m)
+                    for (int k = 0; k < ScoresPerBlock; ++k) {
+                        const int lane = m * ScoresPerBlock + k;
+                        to[lane] = std::max(s.failed[lane], won[k]);
+                    }
+            }
+        };
+        for (int total = 0; total < end; ++total)
+            ending(total, &at(s, total, 0, 0));
+        // Also where fewer than five dice are thrown beyond the end, as they may end too.
+        for (const auto& [from, to] : rowsRead({0, 1, 2, 3, 4}, end, lanes.lastRow))
+            for (int total = from; total <= to; ++total)
+                ending(total, &at(s, total, 0, 0));
+        for (int n = 1; n <= DiceCount; ++n) {
+            const double failing = 1 - scoring[n];
+            for (const auto& [from, to] : rowsRead({n}, end, lanes.lastRow)) {
+                for (int banked = from; banked <= to; ++banked) {
+                    const double* won = pastGoal.Throwing(n, first + banked) + blockScores;
+                    double* throwing = &at(s, banked, n, 0);
+                    for (int m = 0; m < MissesBeforePenalty; ++m)
+                        for (int k = 0; k < ScoresPerBlock; ++k) {
+                            const int lane = m * ScoresPerBlock + k;
+                            throwing[lane] = won[k] + failing * s.failed[lane];
+                        }
+                    if (n == DiceCount) continue;
+                    const double* ended = &at(s, banked, 0, 0);
+                    for (int lane = 0; lane < BlockLanes; ++lane)
+                        throwing[lane] = std::max(throwing[lane], ended[lane]);
+                }
+            }
+        }
+        lanes.rows = s.rows.data();
+        lanes.failed = s.failed.data();
+    }
+
+    // Seat 1 on turn in a row of seat 0: the lanes' turns differ in their ends only.
+    void fillSecondSeat(LaneBlock& lanes, BlockScratch& s, int first, int firstMisses, int block) {
+        const double* firstSeat = row(0, first, firstMisses);
+        int last = 0;
+        for (int lane = 0; lane < BlockLanes; ++lane) {
+            const int own = secondScore(block, lane);
+            const SeatAfterFailure after = FailedTurn(own, lane / ScoresPerBlock + 1);
+            s.failed[lane] = 1 - firstSeat[laneOf(after.score, after.misses)];
+            lanes.end[lane] = turnEnd(own);
+            last = std::max(last, lanes.end[lane]);
+        }
+        // From its end on a lane's turn is worth the same however far it goes.
+        lanes.lastRow.fill(last);
+        reserve(s, lanes);
+        for (int total = 0; total <= last; ++total) {
+            for (int lane = 0; lane < BlockLanes; ++lane) {
+                const int reached = secondScore(block, lane) + total;
+                const double ended = total < MinimumTurnUnits ? s.failed[lane]
+                                     : reached < d.goal
+                                         ? 1 - firstSeat[laneOf(reached, MissesBeforePenalty)]
+                                         : 1;
+                at(s, total, 0, lane) = std::max(s.failed[lane], ended);
+            }
+        }
+        for (int n = 1; n <= DiceCount; ++n) {
+            for (int lane = 0; lane < BlockLanes; ++lane) {
+                for (int banked = lanes.end[lane]; banked <= last; ++banked) {
+                    const double thrown = scoring[n] + (1 - scoring[n]) * s.failed[lane];
+                    at(s, banked, n, lane) =
+                        n < DiceCount ? std::max(thrown, at(s, banked, 0, lane)) : thrown;
+                }
+            }
+        }
+        lanes.rows = s.rows.data();
+        lanes.failed = s.failed.data();
+    }
+
+    const WinTable::Data& d;
+    LaneInstructions set;
+    int blocks;
+    std::size_t rowLanes;
+    // [seat][(first * misses + firstMisses - 1) * rowLanes + lane]
+    std::array<std::vector<double>, 2> values;
+    PastGoalLanes pastGoal;
+    std::array<double, DiceCount + 1> scoring{};
+};
 } // namespace
 
-std::unique_ptr<WinTable> SolveWinGame(int goal, const SolveOptions& options,
-                                       int stepwisePastGoal) {
-    Progress progress(options);
+std::unique_ptr<WinTable::Data> StartSolve(int goal, int stepwisePastGoal,
+                                           SolveProgress& progress) {
     auto d = std::make_unique<WinTable::Data>();
     d->goal = goal;
     d->stepwisePastGoal = stepwisePastGoal;
     d->lastTurn = SolveLastTurns(*d);
     progress.Report(LastTurnsShare);
     if (progress.Cancelled()) return nullptr;
-
-    WorkerPool pool(std::max(options.threads, 1U));
     d->PastGoal(0);
     progress.Report(LastTurnsShare + PastGoalShare);
     if (progress.Cancelled()) return nullptr;
+    return d;
+}
 
-    for (auto& values : d->turnStart)
-        values.assign(d->StateCount(), StartingChance);
+std::unique_ptr<WinTable> SolveWinGame(int goal, const SolveOptions& options, int stepwisePastGoal,
+                                       LaneInstructions set) {
+    SolveProgress progress(options);
+    std::unique_ptr<WinTable::Data> d = StartSolve(goal, stepwisePastGoal, progress);
+    if (!d) return nullptr;
+    WorkerPool pool(std::max(options.threads, 1U));
 
-    std::vector<std::vector<Block>> bySum(2 * goal - 1);
-    for (int first = 0; first < goal; ++first)
-        for (int second = 0; second < goal; ++second)
-            bySum[first + second].push_back({first, second});
-
+    LaneSolve solve(*d, set);
+    const int blocks = solve.Blocks();
+    const int stepsPerSweep = (goal + RowsTogether - 1) / RowsTogether * MissesBeforePenalty;
     double previous = 0;
+    double sweepsDone = 0; // the sweeps' part of the bar
     int sweeps = 0;
     double change = std::numeric_limits<double>::infinity();
-    while (change >= Tolerance && sweeps < MostSweeps) {
+    while (change >= SolveTolerance && sweeps < MostSweeps) {
         change = 0;
-        std::size_t sumsDone = 0;
-        for (int sum = 2 * goal - 2; sum >= 0; --sum) {
-            const std::vector<Block>& blocks = bySum[sum];
-            std::vector<double> blockChange(blocks.size(), 0.0);
-            pool.Run(blocks.size(), [&](std::size_t b) {
-                if (progress.Cancelled()) return;
-                const Block block = blocks[b];
-                TurnValues values;
-                const std::array<int, 2> scores{block.first, block.second};
-                // Fewer misses left first: a failed turn leads to one miss fewer.
-                for (int misses = 2; misses <= 2 * MissesBeforePenalty; ++misses) {
-                    for (int m0 = 1; m0 <= MissesBeforePenalty; ++m0) {
-                        const int m1 = misses - m0;
-                        if (m1 < 1 || m1 > MissesBeforePenalty) continue;
-                        const std::size_t i = d->StateIndex(block.first, block.second, m0, m1);
-                        for (int seat = 0; seat < 2; ++seat) {
-                            const double value = TurnStartValue(*d, &d->PastGoal(block.second),
-                                                                seat, scores, {m0, m1}, values);
-                            double& stored = d->turnStart[seat][i];
-                            blockChange[b] = std::max(blockChange[b], std::abs(value - stored));
-                            stored = value;
-                        }
-                    }
+        int stepsDone = 0;
+        for (int top = goal - 1; top >= 0; top -= RowsTogether) {
+            const int rows = std::min(RowsTogether, top + 1);
+            for (int misses = 1; misses <= MissesBeforePenalty; ++misses) {
+                for (int seat = 0; seat < 2; ++seat) {
+                    std::vector<double> jobChange(static_cast<std::size_t>(rows) * blocks, 0.0);
+                    pool.Run(jobChange.size(), [&](std::size_t job) {
+                        if (progress.Cancelled()) return;
+                        const int first = top - static_cast<int>(job) / blocks;
+                        jobChange[job] =
+                            solve.Solve(seat, first, misses, static_cast<int>(job) % blocks);
+                    });
+                    if (progress.Cancelled()) return nullptr;
+                    for (const double c : jobChange)
+                        change = std::max(change, c);
                 }
-            });
-            if (progress.Cancelled()) return nullptr;
-            for (const double c : blockChange)
-                change = std::max(change, c);
-            sumsDone += 1;
-            const double sweepsExpected = expectedSweeps(sweeps, d->report.lastChange, previous);
-            const double done = sweeps + static_cast<double>(sumsDone) / bySum.size();
-            progress.Report(LastTurnsShare + PastGoalShare +
-                            (1 - LastTurnsShare - PastGoalShare) * done /
-                                std::max(sweepsExpected, done + 1));
+                ++stepsDone;
+                // Each step takes its share of what is left by the steps still expected,
+                // so that a better guess of the sweeps never makes the bar jump.
+                const double sweepsExpected =
+                    ExpectedSweeps(sweeps, d->report.lastChange, previous);
+                const double done = sweeps + static_cast<double>(stepsDone) / stepsPerSweep;
+                const double stepsLeft = std::max((sweepsExpected - done) * stepsPerSweep, 1.0);
+                sweepsDone += (1 - sweepsDone) / stepsLeft;
+                progress.Report(LastTurnsShare + PastGoalShare +
+                                (1 - LastTurnsShare - PastGoalShare) * sweepsDone);
+            }
         }
         ++sweeps;
         previous = d->report.lastChange;
         d->report.lastChange = change;
     }
+    solve.CopyInto(*d);
     d->report.sweeps = sweeps;
     d->report.states = 2 * d->StateCount();
     progress.Report(1);

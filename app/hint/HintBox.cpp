@@ -3,9 +3,10 @@
 #include "HintBox.h"
 
 #include "HintBoxPlace.h"
+#include "HintBoxSurroundings.h"
 #include "ReturnPresses.h"
+#include "ScreenPlace.h"
 #include "SpokenAdvice.h"
-#include "TableGeometry.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -13,13 +14,10 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QVBoxLayout>
 
 namespace {
-// Everything the dice can cover, in the board's pixels, with the slot frames.
-constexpr PixelRect TableAndSlots{0, 0, TableLeft + TableXRange + DieSize - 1, SlotFrame(0).bottom};
 constexpr int TextWidth = 280;
 // Advice is read, not glanced at: larger than the controls.
 constexpr int AdvicePixels = 13;
@@ -85,14 +83,9 @@ void HintBox::ShowAdvice(const QString& text, const QString& spoken) {
 // First clear of the dice, later where the player left it; never taking the
 // keyboard from the game.
 void HintBox::showBeside() {
-    if (!placed) {
+    if (!placedAt) {
         adjustSize();
-        const QWidget& game = *parentWidget();
-        const QRect dice(board.mapToGlobal(QPoint(0, 0)),
-                         board.mapToGlobal(QPoint(TableAndSlots.right, TableAndSlots.bottom)));
-        move(HintBoxPlace(frameSize(), game.screen()->availableGeometry(), game.frameGeometry(),
-                          dice));
-        placed = true;
+        placeClear();
     }
     show();
 }
@@ -104,6 +97,28 @@ void HintBox::switchWindow() {
         raise();
         activateWindow();
     }
+}
+
+void HintBox::placeClear() {
+    const QWidget& game = *parentWidget();
+    PlaceWindow(
+        *this,
+        [this, &game](QSize frame) {
+            placedAt = HintBoxPlace(frame, HintBoxSurroundingsOf(game, board));
+            return *placedAt;
+        },
+        &game);
+}
+
+// Grown or shrunk, the box is placed afresh where the program had put it, and
+// kept on the screen where the player did.
+void HintBox::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (!isVisible() || !placedAt) return;
+    if (pos() == *placedAt)
+        placeClear();
+    else
+        MoveOnScreen(*this, pos());
 }
 
 void HintBox::escape() {

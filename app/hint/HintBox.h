@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QLabel;
 class QProgressBar;
 class QPushButton;
@@ -42,11 +44,15 @@ class HintBox final : public QWidget {
     void cancelRequested();
     void computeRequested();
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     void showBeside();
     // Gives the keyboard to the box, when it is shown, or back to the game.
     void switchWindow();
     void escape();
+    void placeClear();
 
     SpokenAdvice* advice = nullptr;
     QLabel* solveState = nullptr;
@@ -54,5 +60,6 @@ class HintBox final : public QWidget {
     QPushButton* cancel = nullptr;
     QPushButton* compute = nullptr;
     const QWidget& board;
-    bool placed = false;
+    // Where the program last put the box; none before its first showing.
+    std::optional<QPoint> placedAt;
 };

@@ -6,9 +6,24 @@
 #include <QRect>
 #include <QSize>
 
-// Where the hint box goes so that it covers none of the dice: right of the
-// game window, else left of it, below or above it, whichever first fits on
-// the screen; on a screen too small for all four, over the game window just
-// below the dice, where only the score board lies. All rectangles are in
-// screen coordinates; dice is where the table and the slots are.
-QPoint HintBoxPlace(QSize box, QRect screen, QRect game, QRect dice);
+#include <vector>
+
+// What lies round the hint box, in screen coordinates.
+struct HintBoxSurroundings {
+    // The screen's available area.
+    QRect screen;
+    // The game window with its frame.
+    QRect game;
+    // The part of the game window the box must not cover: its title, its
+    // menu, the dice, the slots and the buttons.
+    QRect keepClear;
+    // The score board's columns of the seats that play.
+    std::vector<QRect> seats;
+};
+
+// Where the hint box goes, whole on the screen: right of the game window,
+// else left of it, below or above it, whichever first fits; else wherever it
+// covers nothing of the game. Failing that it covers some of the score board,
+// as little of the seats' columns and then of the game as can be; on a screen
+// too small even for that, reaching as little into what it should keep clear.
+QPoint HintBoxPlace(QSize box, const HintBoxSurroundings& around);

@@ -9,6 +9,7 @@
 #include <array>
 #include <bitset>
 
+class HintRing;
 class QWidget;
 
 // The hint's marks on the board: a ring over each die the best play puts
@@ -30,7 +31,7 @@ class HintMarks final : public QObject {
     const QWidget* MarkedButton() const;
 
   private:
-    std::array<QWidget*, DiceCount> dieMarks{};
-    QWidget* buttonMark = nullptr;
+    std::array<HintRing*, DiceCount> dieMarks{};
+    HintRing* buttonMark = nullptr;
     const QWidget* markedButton = nullptr;
 };

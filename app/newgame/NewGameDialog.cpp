@@ -4,6 +4,8 @@
 
 #include "NewGameDialog.h"
 
+#include "ScreenPlace.h"
+
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -172,7 +174,7 @@ void TNewGameDialog::ShowModal() {
     // client area is centred.
     QRect frame = frameGeometry();
     frame.moveCenter(screen()->availableGeometry().center());
-    move(frame.topLeft());
+    MoveOnScreen(*this, frame.topLeft(), parentWidget());
     exec();
 }
 

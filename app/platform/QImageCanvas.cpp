@@ -9,7 +9,6 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <QString>
-#include <QtMath>
 
 #include <utility>
 
@@ -22,17 +21,10 @@ QString toQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Every board pixel becomes a block of scale x scale pixels. At a ratio that
-// is not whole, the painter scales the next larger such image down.
-QImage toQImage(const BoardImage& board, int scale) {
-    QImage image(board.width * scale, board.height * scale, QImage::Format_RGB32);
-    image.setDevicePixelRatio(scale);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x) {
-            const Rgb pixel = board.At(x / scale, y / scale);
-            image.setPixel(x, y, qRgb(pixel.red, pixel.green, pixel.blue));
-        }
-    return image;
+// The target's pixels without its pixel ratio: painted in device coordinates.
+QImage devicePixels(QImage& target) {
+    return QImage(target.bits(), target.width(), target.height(), target.bytesPerLine(),
+                  target.format());
 }
 } // namespace
 
@@ -45,18 +37,36 @@ void QImageCanvas::SetFillColour(Rgb colour) {
 void QImageCanvas::FillRect(int left, int top, int right, int bottom) {
     const QRect area(QPoint(left, top), QPoint(right, bottom));
     if (area.isEmpty()) return;
-    QPainter painter(&target);
-    painter.fillRect(area, fillColour);
+    fillDevice(area);
     touch(area);
 }
 
+void QImageCanvas::fillDevice(const QRect& area) {
+    QImage device = devicePixels(target);
+    QPainter painter(&device);
+    painter.fillRect(grid().DeviceRect(area), fillColour);
+}
+
+// Each device pixel takes the colour of the image pixel whose board pixel it
+// belongs to.
 void QImageCanvas::DrawImage(int number, int x, int y) {
-    const QImage& picture = image(number);
-    if (picture.isNull()) return;
-    const QRect area(QPoint(x, y), picture.deviceIndependentSize().toSize());
-    QPainter painter(&target);
-    painter.setCompositionMode(QPainter::CompositionMode_Source);
-    painter.drawImage(area, picture);
+    const BoardImage& picture = BoardImageNumber(number);
+    if (picture.pixels.empty()) return;
+    const QRect area(x, y, picture.width, picture.height);
+    const BoardDeviceGrid& on = grid();
+    QImage device = devicePixels(target);
+    const QRect inside = device.rect();
+    for (int row = 0; row < picture.height; ++row)
+        for (int dy = on.DeviceY(y + row); dy < on.DeviceY(y + row + 1); ++dy) {
+            if (!inside.contains(0, dy)) continue;
+            auto* line = reinterpret_cast<QRgb*>(device.scanLine(dy));
+            for (int column = 0; column < picture.width; ++column) {
+                const Rgb pixel = picture.At(column, row);
+                const QRgb colour = qRgb(pixel.red, pixel.green, pixel.blue);
+                for (int dx = on.DeviceX(x + column); dx < on.DeviceX(x + column + 1); ++dx)
+                    if (inside.contains(dx, 0)) line[dx] = colour;
+            }
+        }
     touch(area);
 }
 
@@ -74,11 +84,11 @@ int QImageCanvas::TextWidth(std::string_view text) {
 
 void QImageCanvas::TextOut(int x, int y, std::string_view text) {
     const QString string = toQString(text);
+    const QFontMetrics metrics(font, &target);
+    const QRect cell(x, y, metrics.horizontalAdvance(string), metrics.ascent() + metrics.descent());
+    if (!cell.isEmpty()) fillDevice(cell);
     QPainter painter(&target);
     painter.setFont(font);
-    const QFontMetrics metrics = painter.fontMetrics();
-    const QRect cell(x, y, metrics.horizontalAdvance(string), metrics.ascent() + metrics.descent());
-    painter.fillRect(cell, fillColour);
     painter.setPen(textColour);
     const QPoint baseline(x, y + metrics.ascent());
     painter.drawText(baseline, string);
@@ -90,21 +100,18 @@ QRect QImageCanvas::TakeDirtyRect() {
     return std::exchange(dirty, QRect());
 }
 
-const QImage& QImageCanvas::image(int number) {
-    if (target.devicePixelRatio() != imagesRatio) {
-        images.clear();
-        imagesRatio = target.devicePixelRatio();
-    }
-    auto found = images.find(number);
-    if (found == images.end()) {
-        const int scale = qCeil(imagesRatio);
-        found = images.emplace(number, toQImage(BoardImageNumber(number), scale)).first;
-    }
-    return found->second;
+const BoardDeviceGrid& QImageCanvas::grid() {
+    if (!deviceGrid || deviceGrid->Ratio() != target.devicePixelRatio())
+        deviceGrid.emplace(target.devicePixelRatio());
+    return *deviceGrid;
 }
 
+// At a ratio that is not whole a board pixel's device pixels may reach a
+// little into its neighbours' share; the window copies those too.
 void QImageCanvas::touch(const QRect& area) {
-    dirty |= area.intersected(boardRect());
+    const qreal ratio = target.devicePixelRatio();
+    const int margin = ratio == static_cast<int>(ratio) ? 0 : 1;
+    dirty |= area.adjusted(-margin, -margin, margin, margin).intersected(boardRect());
 }
 
 QRect QImageCanvas::boardRect() const {

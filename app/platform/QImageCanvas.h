@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "BoardDeviceGrid.h"
 #include "Canvas.h"
 
 #include <QColor>
@@ -11,13 +12,14 @@
 #include <QImage>
 #include <QRect>
 
-#include <map>
+#include <optional>
 
 // Draws the board into an image, the main window's back buffer, and keeps
 // track of what it has changed so that the window can show exactly that.
 // Coordinates are the board's pixels whatever the image's device pixel
-// ratio: at a ratio of n each board pixel is n x n pixels of the image, and
-// texts are drawn at the image's own resolution.
+// ratio: each board pixel is the block of image pixels BoardDeviceGrid gives
+// it, n x n at a whole ratio n, and texts are drawn at the image's own
+// resolution.
 class QImageCanvas final : public Canvas {
   public:
     explicit QImageCanvas(QImage& target);
@@ -33,7 +35,8 @@ class QImageCanvas final : public Canvas {
     QRect TakeDirtyRect();
 
   private:
-    const QImage& image(int number);
+    void fillDevice(const QRect& area);
+    const BoardDeviceGrid& grid();
     void touch(const QRect& area);
     QRect boardRect() const;
 
@@ -42,7 +45,6 @@ class QImageCanvas final : public Canvas {
     QFont font;
     QColor textColour;
     QRect dirty;
-    // The board images at imagesRatio, built on first use.
-    std::map<int, QImage> images;
-    qreal imagesRatio = 1;
+    // For the target's pixel ratio, built on first use.
+    std::optional<BoardDeviceGrid> deviceGrid;
 };

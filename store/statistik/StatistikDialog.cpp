@@ -4,6 +4,8 @@
 
 #include "StatistikDialog.h"
 
+#include "ScreenPlace.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QLineEdit>
@@ -69,6 +71,7 @@ void TStatistikDialog::ShowLines(const std::array<std::string, 8>& lines) {
     if (isHidden()) {
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, ClientSize,
                                         screen()->geometry()));
+        MoveOnScreen(*this, pos(), parentWidget());
         show();
     }
     // A minimised dialog would stay out of sight.

@@ -21,6 +21,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 const QRgb Ring = qRgb(FocusMarkColour.red, FocusMarkColour.green, FocusMarkColour.blue);
@@ -60,14 +61,35 @@ class KeyboardTest : public KeyTest {
         return window.copy(QRect(Client().mapTo(form.get(), QPoint(0, 0)), Client().size()));
     }
 
-    static bool ringAround(const QImage& image, const FocusTarget& target) {
-        const PixelRect ring = FocusMarkArea(target);
+    // Ring pixels in the band round the area's edge only, in dashes: along
+    // the top FocusMarkDash on and FocusMarkDash off, about half the band.
+    static bool ringAround(const QImage& image, const PixelRect& ring) {
         const PixelRect inner{ring.left + FocusMarkWidth, ring.top + FocusMarkWidth,
                               ring.right - FocusMarkWidth, ring.bottom - FocusMarkWidth};
+        int band = 0;
+        int dashes = 0;
         for (int y = ring.top; y <= ring.bottom; ++y)
-            for (int x = ring.left; x <= ring.right; ++x)
-                if ((image.pixel(x, y) == Ring) == inner.Contains(x, y)) return false;
-        return true;
+            for (int x = ring.left; x <= ring.right; ++x) {
+                const bool isRing = image.pixel(x, y) == Ring;
+                if (inner.Contains(x, y)) {
+                    if (isRing) return false;
+                    continue;
+                }
+                ++band;
+                dashes += isRing;
+            }
+        for (int x = ring.left; x <= ring.right; ++x)
+            if ((image.pixel(x, ring.top) == Ring) != ((x - ring.left) / FocusMarkDash % 2 == 0))
+                return false;
+        return 3 * dashes > band && 3 * dashes < 2 * band;
+    }
+    static bool ringAround(const QImage& image, const FocusTarget& target) {
+        return ringAround(image, FocusMarkArea(target));
+    }
+    bool ringAroundButton(const QImage& image, const char* name) const {
+        const QRect button = form->findChild<QPushButton*>(name)->geometry();
+        return ringAround(image, ButtonFocusMarkArea({button.left(), button.top(), button.right(),
+                                                      button.bottom()}));
     }
     static int ringPixels(const QImage& image) {
         int n = 0;
@@ -148,13 +170,57 @@ TEST_F(KeyboardTest, TheRingShowsOnlyOnceAKeyHasBeenUsedOnTheBoard) {
     key(Qt::Key_Left);
     EXPECT_TRUE(ringAround(shown(), FocusTarget{FocusTarget::Kind::Slot, SlotCount - 1}));
 
-    // Tab past the last slot leaves the board for the throw button.
+    // Tab past the last slot leaves the board for the throw button, which
+    // the ring then surrounds.
     key(Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), form->findChild<QPushButton*>("Button1"));
-    EXPECT_EQ(ringPixels(shown()), 0);
+    EXPECT_TRUE(ringAroundButton(shown(), "Button1"));
     key(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(QApplication::focusWidget(), &Client()) << "Shift+Tab enters at the last slot";
     EXPECT_TRUE(ringAround(shown(), FocusTarget{FocusTarget::Kind::Slot, SlotCount - 1}));
+}
+
+// The throw button has the focus from the start; the mouse player never sees
+// a ring round it, the keyboard player does once Tab has moved the focus.
+TEST_F(KeyboardTest, TheButtonsRingShowsOnlyOnceAKeyHasBeenUsed) {
+    startGame(Human);
+    auto* throwDice = form->findChild<QPushButton*>("Button1");
+    QTest::mouseClick(throwDice, Qt::LeftButton);
+    ASSERT_EQ(Game.MustThrow, 0);
+    EXPECT_EQ(QApplication::focusWidget(), throwDice);
+    EXPECT_EQ(ringPixels(shown()), 0);
+
+    key(Qt::Key_Tab);
+    EXPECT_TRUE(ringAroundButton(shown(), "Button2"));
+    EXPECT_EQ(ringPixels(Client().BackBuffer()), 0) << "the ring is never part of the board";
+    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, InWindow(250, 20));
+    EXPECT_EQ(ringPixels(shown()), 0) << "a mouse press hides it";
+    key(Qt::Key_Space);
+    EXPECT_TRUE(ringAroundButton(shown(), "Button2")) << "a key on the button shows it again";
+}
+
+// During a computer seat's turn no ring shows, neither on the screen nor to
+// whoever asks for it; when the human is on turn again, it is back.
+TEST_F(KeyboardTest, TheRingHidesWhileAComputerSeatPlays) {
+    startGame(Computer);
+    key(Qt::Key_T, Qt::ControlModifier);
+    tabIntoTheBoard();
+    ASSERT_TRUE(keys->Marked().has_value());
+    std::optional<QImage> during;
+    std::optional<FocusTarget> markedDuring;
+    Hooks.ComputerTurn = [&, play = Hooks.ComputerTurn] {
+        during = onScreen();
+        markedDuring = keys->Marked();
+        play();
+    };
+    key(Qt::Key_N, Qt::ControlModifier);
+    ASSERT_TRUE(during.has_value()) << "the computer seat never played";
+    EXPECT_EQ(ringPixels(*during), 0);
+    EXPECT_FALSE(markedDuring.has_value());
+    ASSERT_EQ(Game.CurrentPlayer, 0);
+    const auto marked = keys->Marked();
+    ASSERT_TRUE(marked.has_value());
+    EXPECT_TRUE(ringAround(onScreen(), *marked));
 }
 
 TEST_F(KeyboardTest, TheRingFollowsItsDieOntoTheScreenAtOnce) {

@@ -53,10 +53,11 @@ class Failure(Exception):
     pass
 
 
-def run_check(checks, description, settings=None):
+def run_check(checks, description, settings=None, prepare=None):
     """Runs the check named on the command line (checks: name to function of a
     started Session) against --program; the exit status. settings: name to the
-    settings file the program is to find for that check."""
+    settings file the program is to find for that check. prepare: a function of
+    the check's name and the Session, run before anything starts."""
     parser = argparse.ArgumentParser(description=description,
                                      formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("check", choices=checks)
@@ -70,6 +71,8 @@ def run_check(checks, description, settings=None):
     session = None
     try:
         session = Session(args.shots)
+        if prepare:
+            prepare(args.check, session)
         if settings and args.check in settings:
             session.store_settings(settings[args.check])
         session.start(args.program)
@@ -128,7 +131,8 @@ class Shot:
 class Session:
     """Xvfb, openbox and the program, ended together."""
 
-    def __init__(self, shots=None):
+    def __init__(self, shots=None, screen="1024x768"):
+        self.screen = screen
         self.work = Path(tempfile.mkdtemp(prefix="rollamo-wm-"))
         self.shots = Path(shots) if shots else None
         self.processes = []
@@ -159,7 +163,7 @@ class Session:
 
     def start_xvfb(self):
         read_end, write_end = os.pipe()
-        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24",
+        self.spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0", self.screen + "x24",
                     "-nolisten", "tcp"], log="xvfb.log", pass_fds=(write_end,))
         os.close(write_end)
         number = b""
@@ -408,3 +412,4 @@ class Session:
 
     def table_shows_dice(self, shot):
         return shot.has(WHITE, TABLE)
+

@@ -12,6 +12,7 @@
 #include <QtMath>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -189,9 +190,92 @@ TEST_P(HiDpiPixelTest, TextsKeepTheirPlacesAndAreDrawnAtDeviceResolution) {
     EXPECT_TRUE(finer);
 }
 
+// The device pixels in a run of one colour from `from` on, stepping by `step`.
+int runFrom(const QImage& image, QPoint from, QPoint step, QRgb colour) {
+    int run = 0;
+    for (QPoint at = from; image.rect().contains(at) && image.pixel(at) == colour; at += step)
+        ++run;
+    return run;
+}
+
+// The first device pixel of that colour from `from` on, stepping by `step`.
+QPoint firstFrom(const QImage& image, QPoint from, QPoint step, QRgb colour) {
+    QPoint at = from;
+    while (image.rect().contains(at) && image.pixel(at) != colour)
+        at += step;
+    return at;
+}
+
+// Every frame line of the slots and of the turn points box is two board
+// pixels wide; on the device all are equally wide, across and down, and as
+// wide as two board pixels are to within a device pixel.
+TEST_P(HiDpiPixelTest, FrameLinesAreAllEquallyWideOnTheDevice) {
+    midTurn();
+    Game.AsideSlots[2] = EmptySlot; // a die in a slot would merge with its frame
+    Game.DieState[2] = OnTable;
+    const QImage image = paintedAt(GetParam().ratio);
+    const qreal r = image.devicePixelRatio();
+    auto device = [r](int x, int y) {
+        return QPoint(qFloor((x + 0.5) * r), qFloor((y + 0.5) * r));
+    };
+    const QRgb lime = toQRgb(Lime);
+    const QRgb black = toQRgb(Black);
+    struct Frame {
+        const char* name;
+        PixelRect outer;
+        int acrossRow;  // a row across the left and right edges, clear of texts
+        int downColumn; // a column down the top and bottom edges
+    };
+    std::vector<Frame> frames;
+    for (int slot = 0; slot < SlotCount; ++slot)
+        frames.push_back({"slot", SlotFrame(slot), 305, SlotFrame(slot).left + 27});
+    const FrameEdges tp = TurnPointsFrameEdges;
+    frames.push_back({"turn points box",
+                      {tp.left.left, tp.top.top, tp.right.right, tp.bottom.bottom},
+                      tp.bottom.top - 2,
+                      tp.left.left + 4});
+    std::set<int> widths;
+    for (const Frame& frame : frames) {
+        SCOPED_TRACE(testing::Message() << frame.name << " from column " << frame.outer.left);
+        const QPoint right(1, 0);
+        const QPoint down(0, 1);
+        const QPoint leftEdge =
+            firstFrom(image, device(frame.outer.left - 1, frame.acrossRow), right, black);
+        const QPoint rightEdge =
+            firstFrom(image, device(frame.outer.right + 1, frame.acrossRow), -right, lime);
+        const QPoint topEdge =
+            firstFrom(image, device(frame.downColumn, frame.outer.top - 1), down, lime);
+        const QPoint bottomEdge =
+            firstFrom(image, device(frame.downColumn, frame.outer.bottom + 1), -down, black);
+        for (const int width :
+             {runFrom(image, leftEdge, right, black), runFrom(image, rightEdge, -right, lime),
+              runFrom(image, topEdge, down, lime), runFrom(image, bottomEdge, -down, black)}) {
+            EXPECT_NEAR(width, FrameLineWidth * r, 0.99);
+            widths.insert(width);
+        }
+    }
+    EXPECT_EQ(widths.size(), 1u) << "widths from " << *widths.begin() << " to " << *widths.rbegin();
+}
+
+// The commands draw the table and the score board over what the paint drew:
+// at any ratio that leaves every pixel as it was, frames included.
+TEST_P(HiDpiPixelTest, DrawingTheTableAgainChangesNoPixel) {
+    midTurn();
+    QImage image = paintedAt(GetParam().ratio);
+    const QImage painted = image.copy();
+    QImageCanvas canvas(image);
+    DrawDiceTable(canvas);
+    DrawScoreBoard(canvas);
+    int changed = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            changed += image.pixel(x, y) != painted.pixel(x, y);
+    EXPECT_EQ(changed, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(PixelRatios, HiDpiPixelTest,
                          testing::Values(RatioCase{2}, RatioCase{3}, RatioCase{1.25},
-                                         RatioCase{1.5}),
+                                         RatioCase{1.5}, RatioCase{1.75}),
                          [](const testing::TestParamInfo<RatioCase>& info) {
                              return "Ratio" + std::to_string(qRound(info.param.ratio * 100));
                          });

@@ -3,6 +3,7 @@
 
 #include "KeyFocus.h"
 
+#include "BoardColours.h"
 #include "DicePlaces.h"
 #include "EngineHooks.h"
 #include "GameState.h"
@@ -12,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -221,4 +224,26 @@ TEST_F(KeyFocusTest, TheMarkStaysClearOfEverythingElse) {
         EXPECT_LT(ring.right, TurnPointsArea.left);
     }
 }
+// Relative luminance and contrast ratio as the web's accessibility
+// guidelines (WCAG 2) define them.
+double luminance(Rgb colour) {
+    auto linear = [](std::uint8_t channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(colour.red) + 0.7152 * linear(colour.green) +
+           0.0722 * linear(colour.blue);
+}
+
+double contrast(Rgb a, Rgb b) {
+    const double lighter = std::max(luminance(a), luminance(b));
+    const double darker = std::min(luminance(a), luminance(b));
+    return (lighter + 0.05) / (darker + 0.05);
+}
+
+TEST(FocusMarkTest, StandsOutFromTheGreenTable) {
+    EXPECT_GE(contrast(FocusMarkColour, TableGreen), 3.0);
+    EXPECT_NEAR(contrast(FocusMarkColour, TableGreen), 4.10, 0.01);
+}
+
 } // namespace

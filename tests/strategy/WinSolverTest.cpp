@@ -4,6 +4,7 @@
 // The solver on a game to 1000 points, small enough to solve in a test.
 
 #include "GameCommands.h"
+#include "ReferenceWinSolver.h"
 #include "Strategy.h"
 #include "WinModel.h"
 
@@ -50,15 +51,51 @@ GameState twoSeatsAtTurnStart(int seat, std::array<int, 2> scores, std::array<in
     return game;
 }
 
+void expectTheSameTable(const WinTable& a, const WinTable& b) {
+    EXPECT_EQ(a.Tables().turnStart, b.Tables().turnStart);
+    EXPECT_EQ(a.Tables().lastTurn, b.Tables().lastTurn);
+    EXPECT_EQ(a.Report().sweeps, b.Report().sweeps);
+    EXPECT_EQ(a.Report().lastChange, b.Report().lastChange);
+}
+
 TEST(WinSolver, TheSameTableForAnyNumberOfThreads) {
-    SolveOptions one;
-    const auto alone = SolveWinGame(SmallGoal, one);
-    const WinTable::Data& a = alone->Tables();
-    const WinTable::Data& b = smallTable().Tables();
-    EXPECT_EQ(a.turnStart, b.turnStart);
-    EXPECT_EQ(a.lastTurn, b.lastTurn);
-    EXPECT_EQ(alone->Report().sweeps, smallTable().Report().sweeps);
-    EXPECT_LT(alone->Report().lastChange, 1e-9);
+    for (const unsigned threads : {1U, 2U, 8U}) {
+        SolveOptions options;
+        options.threads = threads;
+        const auto table = SolveWinGame(SmallGoal, options);
+        expectTheSameTable(*table, smallTable());
+        EXPECT_LT(table->Report().lastChange, 1e-9);
+    }
+}
+
+TEST(WinSolver, TheSameTableOnEveryInstructionSet) {
+    SolveOptions options;
+    options.threads = 2;
+    const auto baseline = SolveWinGame(SmallGoal, options, 0, LaneInstructions::Baseline);
+    expectTheSameTable(*baseline, smallTable());
+    for (const LaneInstructions set : {LaneInstructions::Avx2, LaneInstructions::Avx512}) {
+        if (!CanRun(set)) continue;
+        expectTheSameTable(*SolveWinGame(SmallGoal, options, 0, set), *baseline);
+    }
+}
+
+// Every entry against the plain solver, one turn start at a time. 13 leaves
+// seat 1's last block of scores part empty.
+TEST(WinSolver, AgreesWithThePlainSolverInEveryEntry) {
+    for (const int goal : {SmallGoal, 13}) {
+        SolveOptions options;
+        options.threads = 4;
+        const auto lanes = SolveWinGame(goal, options);
+        const auto plain = ReferenceSolveWinGame(goal, options);
+        const WinTable::Data& a = lanes->Tables();
+        const WinTable::Data& b = plain->Tables();
+        ASSERT_EQ(a.turnStart[0].size(), b.turnStart[0].size());
+        for (int seat = 0; seat < 2; ++seat)
+            for (std::size_t i = 0; i < a.StateCount(); ++i)
+                ASSERT_NEAR(a.turnStart[seat][i], b.turnStart[seat][i], 1e-9)
+                    << "goal " << goal << " seat " << seat << " state " << i;
+        EXPECT_EQ(a.lastTurn, b.lastTurn);
+    }
 }
 
 TEST(WinSolver, EndingAtOnceOnceTheGoalIsReachedIsWhatStepByStepPlayFindsToo) {
@@ -130,8 +167,11 @@ TEST(WinSolver, ACancelledSolveStopsAndGivesNothing) {
     EXPECT_TRUE(std::ranges::is_sorted(seen));
     EXPECT_LT(seen.back(), 1.0);
 
+    // Up by small steps all the way, for a bar that moves.
     const std::vector<double>& whole = solvedSmallGame().progress;
     EXPECT_TRUE(std::ranges::is_sorted(whole));
     EXPECT_EQ(whole.back(), 1.0);
+    for (std::size_t i = 1; i < whole.size(); ++i)
+        EXPECT_LT(whole[i] - whole[i - 1], 0.05) << i;
 }
 } // namespace

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// One turn worked out backwards for many turn starts at once. The starts of a
+// block share the throw groups and their choices; only what ending the turn is
+// worth differs, so each start is a lane and every step runs over all lanes.
+// Each lane sees the same additions in the same order on every instruction set,
+// so the values do not depend on which one runs.
+
+#include "TurnModel.h"
+
+#include <array>
+#include <vector>
+
+constexpr int BlockLanes = 40;
+constexpr int LaneStride = DiceCount + 1; // places per row: 0 ends the turn, else dice thrown
+
+enum class LaneInstructions {
+    Best,     // the widest the processor has
+    Baseline, // what every x86-64 processor has
+    Avx2,
+    Avx512,
+};
+
+// Whether this processor can run `set`.
+bool CanRun(LaneInstructions set);
+
+// The positions of one block, [(banked * LaneStride + dice) * BlockLanes + lane]: dice 0
+// holds the better of failing and ending with that total and something aside, dice 1
+// to 4 the best of that and throwing them, dice 5 the value of throwing five. The
+// caller fills every ending, and every position a lane's turn does not work out
+// itself: from its `end` on, and rows past `lastRow[dice]`, which must all be worth
+// what that row is.
+struct LaneBlock {
+    double* rows = nullptr;
+    const double* failed = nullptr; // [lane], the turn ends without points
+    std::array<int, LaneStride> lastRow{};
+    std::array<int, BlockLanes> end{};
+};
+
+// A place a choice leads to, counted from the total banked before the throw.
+struct LanePlace {
+    int units = 0;
+    int dice = 0; // as in LaneBlock's rows
+};
+// Every place some choice leads to.
+const std::vector<LanePlace>& LanePlaces();
+
+// Scratch of one solving thread, kept between blocks.
+struct LaneScratch {
+    std::vector<double> nodes;
+    std::vector<double> out;
+    std::vector<const double*> places;
+};
+
+// Works out rows[(0 * LaneStride + DiceCount) * BlockLanes + lane], the value of each
+// lane's turn start, and every position below each lane's end. The ending rows below
+// the largest end must be filled.
+void SolveLaneBlock(const LaneBlock& block, LaneScratch& scratch, LaneInstructions set);
