@@ -3,9 +3,9 @@
 
 #include "BoardAccessible.h"
 
-#include "BoardDescription.h"
 #include "BoardKeys.h"
 #include "BoardPainting.h"
+#include "BoardWords.h"
 #include "ClientArea.h"
 #include "PauseEvents.h"
 #include "PointerInput.h"
@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QAccessibleActionInterface>
+#include <QCoreApplication>
 #include <QPointer>
 
 #include <optional>
@@ -23,7 +24,8 @@ constexpr int TurnPointsItem = FirstSlotItem + SlotCount;
 constexpr int FirstSeatItem = TurnPointsItem + 1;
 
 // A die's second action, as Enter or a double click on it.
-const QString PutAsideAction = QStringLiteral("Put aside");
+const char* const PutAsideName = QT_TRANSLATE_NOOP("BoardAccessible", "Put aside");
+const QString PutAsideAction = QString::fromLatin1(PutAsideName);
 
 QRect toQRect(const PixelRect& area) {
     return QRect(QPoint(area.left, area.top), QPoint(area.right, area.bottom));
@@ -147,6 +149,12 @@ class BoardItemAccessible final : public QAccessibleInterface, public QAccessibl
             PutDieAside(item);
     }
 
+    QString localizedActionName(const QString& action) const override {
+        if (action == PutAsideAction)
+            return QCoreApplication::translate("BoardAccessible", PutAsideName);
+        return QAccessibleActionInterface::localizedActionName(action);
+    }
+
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   private:
@@ -220,7 +228,8 @@ QAccessibleInterface* BoardAccessible::focusChild() const {
 }
 
 QString BoardAccessible::text(QAccessible::Text t) const {
-    return t == QAccessible::Name ? QStringLiteral("board") : QAccessibleWidget::text(t);
+    return t == QAccessible::Name ? QCoreApplication::translate("BoardAccessible", "board")
+                                  : QAccessibleWidget::text(t);
 }
 
 void InstallBoardAccessibility() {

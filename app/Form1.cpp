@@ -13,6 +13,7 @@
 #include "ComputerTurn.h"
 #include "DicePlaces.h"
 #include "EngineHooks.h"
+#include "EngineWords.h"
 #include "GameCommands.h"
 #include "GameState.h"
 #include "HeldCloseRequest.h"
@@ -27,6 +28,7 @@
 #include "ScreenPlace.h"
 #include "SettingsFile.h"
 #include "Statistics.h"
+#include "StatisticsLines.h"
 #include "StatistikDialog.h"
 #include "StrategyCommands.h"
 
@@ -50,7 +52,8 @@ constexpr QRect Button2Area{500, 130, 120, 40};
 // The pause of a computer seat while "Show Computer" is ticked.
 constexpr std::int32_t ShownComputerDelay = 2;
 
-const QString ResetStatisticsQuestion = "Are you shure you want to reset the statistics ?";
+const char* const ResetStatisticsQuestion =
+    QT_TRANSLATE_NOOP("TForm1", "Are you shure you want to reset the statistics ?");
 
 struct MenuItem {
     const char* name;
@@ -66,23 +69,25 @@ struct Menu {
 
 const std::vector<Menu> MainMenu1{
     {"Game1",
-     "&Game",
-     {{"New1", "&New", &TForm1::New1Click},
+     QT_TRANSLATE_NOOP("TForm1", "&Game"),
+     {{"New1", QT_TRANSLATE_NOOP("TForm1", "&New"), &TForm1::New1Click},
       {"N1", "-", nullptr},
-      {"End1", "&End", &TForm1::End1Click}}},
+      {"End1", QT_TRANSLATE_NOOP("TForm1", "&End"), &TForm1::End1Click}}},
     {"Options1",
-     "&Options",
-     {{"ShowComputer1", "&Show Computer", &TForm1::ShowComputer1Click},
-      {"Statistics1", "Statistics", &TForm1::Statistics1Click},
-      {"ResetStatistics1", "Reset Statistics", &TForm1::ResetStatistics1Click},
+     QT_TRANSLATE_NOOP("TForm1", "&Options"),
+     {{"ShowComputer1", QT_TRANSLATE_NOOP("TForm1", "&Show Computer"), &TForm1::ShowComputer1Click},
+      {"Statistics1", QT_TRANSLATE_NOOP("TForm1", "Statistics"), &TForm1::Statistics1Click},
+      {"ResetStatistics1", QT_TRANSLATE_NOOP("TForm1", "Reset Statistics"),
+       &TForm1::ResetStatistics1Click},
       {"N3", "-", nullptr},
-      {"Hint1", "&Hint", &TForm1::Hint1Click},
-      {"ExpertComputer1", "&Expert Computer", &TForm1::ExpertComputer1Click}}},
+      {"Hint1", QT_TRANSLATE_NOOP("TForm1", "&Hint"), &TForm1::Hint1Click},
+      {"ExpertComputer1", QT_TRANSLATE_NOOP("TForm1", "&Expert Computer"),
+       &TForm1::ExpertComputer1Click}}},
     {"Help1",
-     "&Help",
-     {{"Contents1", "&Contents", &TForm1::Contents1Click},
+     QT_TRANSLATE_NOOP("TForm1", "&Help"),
+     {{"Contents1", QT_TRANSLATE_NOOP("TForm1", "&Contents"), &TForm1::Contents1Click},
       {"N2", "-", nullptr},
-      {"About1", "&About", &TForm1::About1Click}}},
+      {"About1", QT_TRANSLATE_NOOP("TForm1", "&About"), &TForm1::About1Click}}},
 };
 } // namespace
 
@@ -123,12 +128,12 @@ TForm1::~TForm1() {
 }
 
 void TForm1::createButtons() {
-    auto* throwDice = new QPushButton("Throw Dice", client);
+    auto* throwDice = new QPushButton(tr("Throw Dice"), client);
     throwDice->setObjectName("Button1");
     throwDice->setGeometry(Button1Area);
     connect(throwDice, &QPushButton::clicked, this, [this] { runCommand(&TForm1::Button1Click); });
 
-    auto* nextPlayer = new QPushButton("Next Player", client);
+    auto* nextPlayer = new QPushButton(tr("Next Player"), client);
     nextPlayer->setObjectName("Button2");
     nextPlayer->setGeometry(Button2Area);
     connect(nextPlayer, &QPushButton::clicked, this, [this] { runCommand(&TForm1::Button2Click); });
@@ -142,10 +147,11 @@ void TForm1::createButtons() {
 void TForm1::createMenu() {
     menuBar()->setObjectName("MainMenu1");
     for (const Menu& menu : MainMenu1) {
-        QMenu* popup = menuBar()->addMenu(menu.caption);
+        QMenu* popup = menuBar()->addMenu(tr(menu.caption));
         popup->setObjectName(menu.name);
         for (const MenuItem& item : menu.items) {
-            QAction* action = item.handler ? popup->addAction(item.caption) : popup->addSeparator();
+            QAction* action =
+                item.handler ? popup->addAction(tr(item.caption)) : popup->addSeparator();
             action->setObjectName(item.name);
             if (!item.handler) continue;
             connect(action, &QAction::triggered, this, [this, action, handler = item.handler] {
@@ -182,7 +188,7 @@ void TForm1::installHooks() {
     };
     Hooks.RepaintBoard = [this] { client->RequestRepaint(); };
     Hooks.ShowWarning = [this](const std::string& text) {
-        ShowWarningBox(this, QString::fromStdString(text));
+        ShowWarningBox(this, TranslatedWarning(text));
     };
     Hooks.ComputerTurn = ComputerTurn;
     Hooks.EndOfRoundCheck = EndOfRoundCheck;
@@ -223,7 +229,7 @@ bool TForm1::FormCloseQuery() {
     WriteSetting("Game", "Delay", std::to_string(Game.Delay));
     if (Game.GameRunning == 0) return true;
     askingToClose = true;
-    const bool cancel = AskYesNo(this, CancelGameQuestion);
+    const bool cancel = AskYesNo(this, CancelGameQuestionText());
     askingToClose = false;
     if (!cancel) return false;
     // Dropped now: a computer seat pausing in its turn ends the turn there.
@@ -265,7 +271,7 @@ void TForm1::Statistics1Click() {
 }
 
 void TForm1::ResetStatistics1Click() {
-    if (AskYesNo(this, ResetStatisticsQuestion)) ResetStatistics();
+    if (AskYesNo(this, tr(ResetStatisticsQuestion))) ResetStatistics();
 }
 
 void TForm1::Hint1Click() {

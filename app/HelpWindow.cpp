@@ -6,7 +6,9 @@
 
 #include "HelpAccessible.h"
 #include "ScreenPlace.h"
+#include "Translations.h"
 
+#include <QFile>
 #include <QKeySequence>
 #include <QScreen>
 #include <QShortcut>
@@ -14,17 +16,24 @@
 #include <QUrl>
 
 namespace {
-const QUrl ContentsPage("qrc:/help/index.html");
 constexpr QSize WindowSize{600, 560};
 // Running text wants a larger face than the controls.
 constexpr int TextPixels = 14;
 constexpr int PageMargin = 12;
+
+// The contents page in the language in use, where the help has been translated.
+QUrl contentsPage() {
+    const QString translated = QStringLiteral("/help/%1/index.html").arg(ShippedLanguage());
+    if (!ShippedLanguage().isEmpty() && QFile::exists(':' + translated))
+        return QUrl("qrc:" + translated);
+    return QUrl("qrc:/help/index.html");
+}
 } // namespace
 
 HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner) {
     setWindowFlags(Qt::Window);
     setObjectName("HelpWindow");
-    setWindowTitle("Rollamo Help");
+    setWindowTitle(tr("Rollamo Help"));
     resize(WindowSize);
     QFont text = font();
     text.setPixelSize(TextPixels);
@@ -49,7 +58,7 @@ void HelpWindow::placeBesideOwner() {
 }
 
 void HelpWindow::ShowContents() {
-    setSource(ContentsPage);
+    setSource(contentsPage());
     if (!placed) placeBesideOwner();
     // A minimised window would stay out of sight.
     setWindowState(windowState() & ~Qt::WindowMinimized);

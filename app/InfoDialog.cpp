@@ -28,7 +28,7 @@ TInfoDialog::TInfoDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowStaysOnTopHint) {
     setObjectName("InfoDialog");
-    setWindowTitle("Information");
+    setWindowTitle(tr("Information"));
     setFixedSize(ClientSize);
 
     auto* bevel = new QFrame(this);
@@ -40,11 +40,11 @@ TInfoDialog::TInfoDialog(QWidget* owner)
     title->setObjectName("Label1");
     placeLabel(title, TitlePlace);
 
-    auto* notice = new QLabel("Licence: GNU GPL version 3 or later", this);
+    auto* notice = new QLabel(tr("Licence: GNU GPL version 3 or later"), this);
     notice->setObjectName("Label3");
     placeLabel(notice, NoticePlace);
 
-    auto* ok = new QPushButton("OK", this);
+    auto* ok = new QPushButton(tr("OK"), this);
     ok->setObjectName("OKBtn");
     ok->setGeometry(OKBtnArea);
     ok->setDefault(true);

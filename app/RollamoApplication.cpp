@@ -7,6 +7,7 @@
 #include "ControlsFont.h"
 #include "Form1.h"
 #include "GameCommandLine.h"
+#include "Translations.h"
 
 #include <QApplication>
 
@@ -56,6 +57,7 @@ int RunRollamo(int argc, char** argv) {
     // Lets the desktop match the window to its installed entry (on Wayland too).
     QGuiApplication::setDesktopFileName("io.github.rollamo.Rollamo");
     QApplication::setFont(ControlsFont());
+    InstallTranslations();
     TForm1 Form1;
     Form1.show();
     return QApplication::exec();

@@ -7,48 +7,37 @@
 #include "BoardPainting.h"
 #include "GameState.h"
 
-namespace {
-// Counted from 1, as on the keys.
-std::string number(int index) {
-    return std::to_string(index + 1);
-}
-
-std::string showing(int die) {
-    return DieName(die, Game.DieFace[die]);
-}
-} // namespace
-
-std::string DieName(int die, int face) {
-    return "die " + number(die) + " showing " + std::to_string(face);
-}
-
-std::string DieDescription(int die) {
+DieView ViewOfDie(int die) {
     const bool thrown = IsFace(Game.DieFace[die]) && Game.DieState[die] != NotThrown;
+    const int number = die + 1;
     if (!thrown || (Game.DieState[die] == OnTable && Game.MustThrow == 1))
-        return "die " + number(die) + ", not thrown";
+        return {.number = number};
     switch (Game.DieState[die]) {
     case PutAside:
-        return showing(die) + ", put aside";
+        return {number, Game.DieFace[die], DiePlace::PutAside, false};
     case KeptAside:
-        return showing(die) + ", kept aside";
+        return {number, Game.DieFace[die], DiePlace::KeptAside, false};
     default:
-        return showing(die) + ", on the table" + (Game.SelectedDie == die ? ", marked" : "");
+        return {number, Game.DieFace[die], DiePlace::OnTable, Game.SelectedDie == die};
     }
 }
 
-std::string SlotDescription(int slot) {
+SlotView ViewOfSlot(int slot) {
     const std::int32_t die = Game.AsideSlots[slot];
-    return "slot " + number(slot) + ", " + (IsDie(die) ? showing(die) : "empty");
+    if (!IsDie(die)) return {.number = slot + 1};
+    return {slot + 1, Game.DieFace[die], die + 1};
 }
 
-std::string TurnPointsDescription() {
-    return "turn points " + std::to_string(Game.TurnTotal + Game.SelectionPoints) +
-           (TurnPointsBankable() ? ", enough to bank" : ", not enough");
+TurnPointsView ViewOfTurnPoints() {
+    return {Game.TurnTotal + Game.SelectionPoints, TurnPointsBankable()};
 }
 
-std::string SeatDescription(int seat) {
-    if (Game.PlayerKind[seat] == NoPlayer) return "seat " + number(seat) + ", empty";
-    return Game.PlayerNames[seat] + ", score " + std::to_string(Game.Scores[seat]) +
-           ", failed turns left " + std::to_string(Game.MissesLeft[seat]) +
-           (seat == Game.CurrentPlayer && Game.GameRunning == 1 ? ", on turn" : "");
+SeatView ViewOfSeat(int seat) {
+    if (Game.PlayerKind[seat] == NoPlayer) return {.number = seat + 1};
+    return {seat + 1,
+            false,
+            Game.PlayerNames[seat],
+            Game.Scores[seat],
+            Game.MissesLeft[seat],
+            seat == Game.CurrentPlayer && Game.GameRunning == 1};
 }

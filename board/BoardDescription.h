@@ -3,20 +3,41 @@
 
 #pragma once
 
+#include <cstdint>
 #include <string>
 
-// The board in words, as a screen reader reads it out: what each die, slot,
-// the turn points box and each seat of the score board show now.
+// What each die, slot, the turn points box and each seat of the score board
+// show now, for a screen reader; the program puts it into words.
 
-// "die 2 showing 5": the die by its number, so that two dice of one face stay
-// apart, counting from 1 in the order a screen reader lists them.
-std::string DieName(int die, int face);
-// "die 2 showing 5, on the table", with ", marked" when highlighted; "put aside"
-// or "kept aside" for the others; "die 2, not thrown" while the table shows none.
-std::string DieDescription(int die);
-// "slot 1, empty" or "slot 1, die 2 showing 5", counting from 1 as the keys do.
-std::string SlotDescription(int slot);
-// "turn points 450, enough to bank" or "turn points 120, not enough".
-std::string TurnPointsDescription();
-// "Ann, score 1250, failed turns left 4, on turn" while a game runs; "seat 2, empty".
-std::string SeatDescription(int seat);
+enum class DiePlace { NotThrown, OnTable, PutAside, KeptAside };
+
+struct DieView {
+    int number = 0;        // counted from 1, in the order a screen reader lists the dice
+    std::int32_t face = 0; // 1 to 6 once thrown
+    DiePlace place = DiePlace::NotThrown;
+    bool marked = false; // highlighted on the table
+};
+DieView ViewOfDie(int die);
+
+struct SlotView {
+    int number = 0;        // counted from 1, as the keys do
+    std::int32_t face = 0; // the face of the die in it, 0 when empty
+    int die = 0;           // that die's number, counted from 1
+};
+SlotView ViewOfSlot(int slot);
+
+struct TurnPointsView {
+    std::int32_t points = 0;
+    bool bankable = false;
+};
+TurnPointsView ViewOfTurnPoints();
+
+struct SeatView {
+    int number = 0; // counted from 1
+    bool empty = true;
+    std::string name;
+    std::int32_t score = 0;
+    std::int32_t failedTurnsLeft = 0;
+    bool onTurn = false; // only while a game runs
+};
+SeatView ViewOfSeat(int seat);

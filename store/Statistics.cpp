@@ -39,20 +39,19 @@ constexpr std::array<StatisticKey, 8> ResetOrder{LeastTurns,    MostTurns,    Si
                                                  MinLostPoints, MaxLostPoints};
 
 struct StatisticLine {
-    std::string_view label;
     StatisticKey key;
-    bool dashesWithoutValue; // "---" while the key holds its start value
+    bool emptyWithoutValue; // no value while the key holds its start value
 };
 
 constexpr std::array<StatisticLine, 8> DialogLines{{
-    {"Games won", SingleWon, false},
-    {"Games lost", SingleLost, false},
-    {"Most points to win", MaxWinPoints, true},
-    {"Least points to win", MinWinPoints, true},
-    {"Least points", MinLostPoints, true},
-    {"Most points lost with", MaxLostPoints, true},
-    {"Least turns to win", LeastTurns, true},
-    {"Most turns to win", MostTurns, true},
+    {SingleWon, false},
+    {SingleLost, false},
+    {MaxWinPoints, true},
+    {MinWinPoints, true},
+    {MinLostPoints, true},
+    {MaxLostPoints, true},
+    {LeastTurns, true},
+    {MostTurns, true},
 }};
 
 std::int32_t ReadStatistic(const StatisticKey& key) {
@@ -136,13 +135,13 @@ void ResetStatistics() {
     }
 }
 
-std::array<std::string, 8> StatisticsLines() {
-    std::array<std::string, 8> lines;
+std::array<std::optional<std::int32_t>, 8> StatisticsValues() {
+    std::array<std::optional<std::int32_t>, 8> values;
     for (std::size_t i = 0; i < DialogLines.size(); ++i) {
         const StatisticLine& line = DialogLines[i];
         const std::int32_t value = ReadStatistic(line.key);
-        const bool dashes = line.dashesWithoutValue && value == SettingNumber(line.key.startValue);
-        lines[i] = std::string(line.label) + ": " + (dashes ? "---" : std::to_string(value));
+        if (!line.emptyWithoutValue || value != SettingNumber(line.key.startValue))
+            values[i] = value;
     }
-    return lines;
+    return values;
 }

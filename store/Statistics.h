@@ -5,7 +5,8 @@
 #pragma once
 
 #include <array>
-#include <string>
+#include <cstdint>
+#include <optional>
 
 // Records a finished game with the given winner seat in the statistics.
 void UpdateStatistics(int winner);
@@ -13,5 +14,8 @@ void UpdateStatistics(int winner);
 // Writes the eight start values.
 void ResetStatistics();
 
-// The eight lines of the statistics dialog, read from the file now.
-std::array<std::string, 8> StatisticsLines();
+// The values of the statistics dialog's eight lines, read from the file now,
+// in its order: games won, games lost, most and least points to win, least
+// points and most points lost with, least and most turns to win. Empty where
+// a statistic has no value yet (the dialog shows "---").
+std::array<std::optional<std::int32_t>, 8> StatisticsValues();

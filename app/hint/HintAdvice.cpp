@@ -2,29 +2,36 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HintAdvice.h"
 
-#include "BoardDescription.h"
+#include "BoardWords.h"
 #include "Strategy.h"
+#include "Translations.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
-#include <cstdio>
 #include <optional>
 
 namespace {
-std::string fixed(double value, const char* format) {
-    std::array<char, 32> text{};
-    std::snprintf(text.data(), text.size(), format, value);
-    return text.data();
+class HintWords {
+    Q_DECLARE_TR_FUNCTIONS(HintWords)
+};
+
+std::string words(const QString& text) {
+    return text.toStdString();
 }
 
 // What a move is worth, as the policy that advised it counts.
-std::string worth(const MoveValue& value, bool byWinPolicy) {
-    if (byWinPolicy && value.winChance) return fixed(100 * *value.winChance, "%.1f %%");
-    return fixed(value.expectedTurnPoints, "%.1f");
+QString worth(const MoveValue& value, bool byWinPolicy) {
+    if (byWinPolicy && value.winChance) return DecimalText(100 * *value.winChance, 1) + " %";
+    return DecimalText(value.expectedTurnPoints, 1);
 }
 
-std::string measure(bool byWinPolicy) {
-    return byWinPolicy ? "Your chance to win"
-                       : "Expected points of this turn under the points policy";
+// "What is measured: its value."
+std::string measured(bool byWinPolicy, const QString& value) {
+    const QString measure =
+        byWinPolicy ? HintWords::tr("Your chance to win")
+                    : HintWords::tr("Expected points of this turn under the points policy");
+    return words(HintWords::tr("%1: %2.").arg(measure, value));
 }
 
 TurnMove asideNow(const GameState& game) {
@@ -54,49 +61,53 @@ MoveValue bestWithDiceAsTheyLie(const GameState& game, const WinTable* table, bo
 // meant, so its face is enough; a screen reader needs to know which of two
 // dice of one face, so it hears each die as the board's items name it.
 struct Wording {
-    const char* putAside;
+    const char* putAside; // %1 is the list of dice
     std::string (*die)(const GameState& game, int die);
 };
-const Wording Shown{"Put aside the marked dice: ", [](const GameState& game, int die) {
-                        return std::to_string(game.DieFace[die]);
-                    }};
+const Wording Shown{
+    QT_TRANSLATE_NOOP("HintWords", "Put aside the marked dice: %1."),
+    [](const GameState& game, int die) { return std::to_string(game.DieFace[die]); }};
 const Wording Spoken{
-    "Put aside ", [](const GameState& game, int die) { return DieName(die, game.DieFace[die]); }};
+    QT_TRANSLATE_NOOP("HintWords", "Put aside %1."),
+    [](const GameState& game, int die) { return DieName(die, game.DieFace[die]); }};
 
 std::string dice(const GameState& game, const std::array<bool, DiceCount>& which,
-                 const Wording& words) {
+                 const Wording& wording) {
     std::string list;
     for (int die = 0; die < DiceCount; ++die) {
         if (!which[die]) continue;
         if (!list.empty()) list += ", ";
-        list += words.die(game, die);
+        list += wording.die(game, die);
     }
     return list;
 }
 
-std::string moveText(const GameState& game, const TurnMove& move, const Wording& words) {
+std::string moveText(const GameState& game, const TurnMove& move, const Wording& wording) {
     std::array<bool, DiceCount> takeBack{};
     bool allAside = true;
     for (int die = 0; die < DiceCount; ++die) {
         takeBack[die] = game.DieState[die] == PutAside && !move.aside[die];
         allAside = allAside && (move.aside[die] || game.DieState[die] == KeptAside);
     }
-    std::string text;
-    const std::string aside = dice(game, move.aside, words);
-    text += aside.empty() ? "Nothing here scores." : words.putAside + aside + ".";
-    const std::string back = dice(game, takeBack, words);
-    if (!back.empty()) text += " Take back: " + back + ".";
+    const QString aside = QString::fromStdString(dice(game, move.aside, wording));
+    QString text = aside.isEmpty() ? HintWords::tr("Nothing here scores.")
+                                   : HintWords::tr(wording.putAside).arg(aside);
+    const QString back = QString::fromStdString(dice(game, takeBack, wording));
+    if (!back.isEmpty()) text += " " + HintWords::tr("Take back: %1.").arg(back);
     text += "\n";
-    if (!move.throwAgain) return text + "Then end the turn with Next Player.";
-    return text + (allAside ? "Then throw all five dice again." : "Then throw again.");
+    if (!move.throwAgain) return words(text + HintWords::tr("Then end the turn with Next Player."));
+    return words(text + (allAside ? HintWords::tr("Then throw all five dice again.")
+                                  : HintWords::tr("Then throw again.")));
 }
 // Why a two-seat game is advised by the points policy.
 std::string pointsPolicyReason(const WinTable* table, bool tableComing) {
     if (table)
-        return "This is the points policy's advice: the strategy table does not cover "
-               "these scores.";
-    if (tableComing) return "This is the points policy's advice until the strategy table is ready.";
-    return "This is the points policy's advice: there is no strategy table.";
+        return words(HintWords::tr("This is the points policy's advice: the strategy table does "
+                                   "not cover these scores."));
+    if (tableComing)
+        return words(
+            HintWords::tr("This is the points policy's advice until the strategy table is ready."));
+    return words(HintWords::tr("This is the points policy's advice: there is no strategy table."));
 }
 } // namespace
 
@@ -116,20 +127,22 @@ Hint HintFor(const GameState& game, const WinTable* table, bool tableComing) {
     const MoveValue after = EvaluateMove(game, advice.move, table);
     std::string value;
     if (game.MustThrow == 1) {
-        value = measure(byWin) + ": " + worth(advice.now, byWin) + ".";
+        value = measured(byWin, worth(advice.now, byWin));
     } else {
-        value = measure(byWin) + ": ";
         // With nothing put aside yet there is no way the dice lie to weigh.
         const TurnMove lying = asideNow(game);
         if (lying.aside == TurnMove{}.aside || lying.aside == advice.move.aside)
-            value += worth(after, byWin) + ".";
+            value = measured(byWin, worth(after, byWin));
         else
-            value += worth(bestWithDiceAsTheyLie(game, table, byWin), byWin) +
-                     " as the dice lie now, " + worth(after, byWin) + " after this move.";
+            value =
+                measured(byWin, HintWords::tr("%1 as the dice lie now, %2 after this move")
+                                    .arg(worth(bestWithDiceAsTheyLie(game, table, byWin), byWin),
+                                         worth(after, byWin)));
     }
     if (!byWin && IsTwoSeatGame(game)) value += "\n" + pointsPolicyReason(table, tableComing);
-    const auto say = [&](const Wording& words) {
-        return (game.MustThrow == 1 ? "Throw the dice." : moveText(game, advice.move, words)) +
+    const auto say = [&](const Wording& wording) {
+        return (game.MustThrow == 1 ? words(HintWords::tr("Throw the dice."))
+                                    : moveText(game, advice.move, wording)) +
                "\n" + value;
     };
     hint.text = say(Shown);

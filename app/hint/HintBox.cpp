@@ -21,8 +21,9 @@ namespace {
 constexpr int TextWidth = 280;
 // Advice is read, not glanced at: larger than the controls.
 constexpr int AdvicePixels = 13;
-const QString NoAdvice = "Choose Options, Hint for advice on the board as it is now.";
-const QString Computing = "Computing the strategy table...";
+const char* const NoAdvice =
+    QT_TRANSLATE_NOOP("HintBox", "Choose Options, Hint for advice on the board as it is now.");
+const char* const Computing = QT_TRANSLATE_NOOP("HintBox", "Computing the strategy table...");
 const QKeySequence NextPane(Qt::Key_F6);
 const QKeySequence PreviousPane(Qt::SHIFT | Qt::Key_F6);
 } // namespace
@@ -30,9 +31,9 @@ const QKeySequence PreviousPane(Qt::SHIFT | Qt::Key_F6);
 HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool), board(board) {
     setAttribute(Qt::WA_ShowWithoutActivating);
     setObjectName("HintBox");
-    setWindowTitle("Hint");
+    setWindowTitle(tr("Hint"));
 
-    advice = new SpokenAdvice(NoAdvice, this);
+    advice = new SpokenAdvice(tr(NoAdvice), this);
     advice->setObjectName("HintAdvice");
     advice->setWordWrap(true);
     advice->setFixedWidth(TextWidth);
@@ -41,17 +42,17 @@ HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool),
     text.setPixelSize(AdvicePixels);
     advice->setFont(text);
 
-    solveState = new QLabel(Computing, this);
+    solveState = new QLabel(tr(Computing), this);
     solveState->setObjectName("HintSolveState");
     solveState->setWordWrap(true);
     solveState->setFixedWidth(TextWidth);
     progress = new QProgressBar(this);
     progress->setObjectName("HintSolveProgress");
     progress->setRange(0, 100);
-    cancel = new QPushButton("&Cancel", this);
+    cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName("HintSolveCancel");
     connect(cancel, &QPushButton::clicked, this, &HintBox::cancelRequested);
-    compute = new QPushButton("Compute &Table", this);
+    compute = new QPushButton(tr("Compute &Table"), this);
     compute->setObjectName("HintSolveStart");
     connect(compute, &QPushButton::clicked, this, &HintBox::computeRequested);
     ReturnPresses(*cancel);
@@ -128,11 +129,11 @@ void HintBox::escape() {
 }
 
 void HintBox::ClearAdvice() {
-    advice->SetQuietly(NoAdvice);
+    advice->SetQuietly(tr(NoAdvice));
 }
 
 void HintBox::ShowSolveProgress(int percent, const QString& why) {
-    solveState->setText(why.isEmpty() ? Computing : Computing + " (" + why + ")");
+    solveState->setText(why.isEmpty() ? tr(Computing) : tr(Computing) + " (" + why + ")");
     solveState->show();
     progress->setValue(percent);
     progress->show();

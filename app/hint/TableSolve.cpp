@@ -61,9 +61,10 @@ void TableSolve::run() {
         // What the win policy makes on first use is made here, not on the game's thread.
         PrepareWinTable(*found.table, solveThreads());
         result = std::move(found.table);
-        outcome = found.installed ? "The strategy table was read from the installed copy."
-                                  : "The strategy table was read from the cache.";
-        if (!notes.empty()) outcome += " (" + notes + ")";
+        outcome = found.installed
+                      ? QT_TR_NOOP("The strategy table was read from the installed copy.")
+                      : QT_TR_NOOP("The strategy table was read from the cache.");
+        outcomeDetail = notes;
         done = true;
         return;
     }
@@ -81,14 +82,16 @@ void TableSolve::run() {
     permille = 0; // hands solveNotes over
     result = ComputeWinTable(options);
     if (!result) {
-        outcome = "The strategy table was not computed: cancelled.";
+        outcome = QT_TR_NOOP("The strategy table was not computed: cancelled.");
     } else {
         std::string error = notes;
         const bool kept = keep && SaveWinTable(*result, cache, error);
         PrepareWinTable(*result, solveThreads());
-        outcome =
-            kept ? "The strategy table is ready."
-                 : "The strategy table is ready, but it could not be kept for next time: " + error;
+        outcome = kept
+                      ? QT_TR_NOOP("The strategy table is ready.")
+                      : QT_TR_NOOP("The strategy table is ready, but it could not be kept for next "
+                                   "time: %1");
+        if (!kept) outcomeDetail = error;
     }
     done = true;
 }
@@ -105,5 +108,11 @@ void TableSolve::poll() {
     pollTimer.stop();
     join();
     table = std::move(result);
-    emit finished(QString::fromStdString(outcome));
+    // The detail says why, in the words of the file it is about.
+    const QString text = tr(outcome);
+    const QString detail = QString::fromStdString(outcomeDetail);
+    if (text.contains(QLatin1String("%1")))
+        emit finished(text.arg(detail));
+    else
+        emit finished(detail.isEmpty() ? text : text + " (" + detail + ")");
 }

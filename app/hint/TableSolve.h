@@ -61,6 +61,8 @@ class TableSolve final : public QObject {
     std::string solveNotes;        // set before permille leaves -1
     // Hand-over from the job's thread, read once done is set.
     std::unique_ptr<WinTable> result;
-    std::string outcome;
+    // Translated on the game's thread; the detail is the file's error, as it came.
+    const char* outcome = nullptr;
+    std::string outcomeDetail;
     QTimer pollTimer;
 };

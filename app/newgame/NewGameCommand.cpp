@@ -50,7 +50,7 @@ void UseRealSetupDialog() {
 
 void NewGameCommand(QWidget* owner, TNewGameDialog& dialog) {
     offerStoredNames(dialog);
-    if (Game.GameRunning != 0 && !AskYesNo(owner, CancelGameQuestion)) return;
+    if (Game.GameRunning != 0 && !AskYesNo(owner, CancelGameQuestionText())) return;
     ShowSetupDialog(dialog);
     if (dialog.OKPressed == 0) return;
 

@@ -4,13 +4,21 @@
 
 #pragma once
 
+#include <QCoreApplication>
+
 #include <functional>
 
 class QWidget;
 class TNewGameDialog;
 
 // Asked before a running game is dropped, by New and by closing the main window.
-inline constexpr char CancelGameQuestion[] = "Do you want to cancel the current game ?";
+inline constexpr char CancelGameQuestion[] =
+    QT_TRANSLATE_NOOP("NewGameCommand", "Do you want to cancel the current game ?");
+
+// The question in the language in use.
+inline QString CancelGameQuestionText() {
+    return QCoreApplication::translate("NewGameCommand", CancelGameQuestion);
+}
 
 // The New command: fills the setup dialog from the settings file, asks
 // before a running game is dropped, shows the dialog, then stores the names

@@ -26,10 +26,10 @@ struct Heading {
     QPoint place;
 };
 constexpr std::array<Heading, 4> Headings{{
-    {"Label4", "Name", {24, 16}},
-    {"Label1", "Human", {160, 16}},
-    {"Label2", "CPU", {224, 16}},
-    {"Label3", "None", {280, 16}},
+    {"Label4", QT_TRANSLATE_NOOP("TNewGameDialog", "Name"), {24, 16}},
+    {"Label1", QT_TRANSLATE_NOOP("TNewGameDialog", "Human"), {160, 16}},
+    {"Label2", QT_TRANSLATE_NOOP("TNewGameDialog", "CPU"), {224, 16}},
+    {"Label3", QT_TRANSLATE_NOOP("TNewGameDialog", "None"), {280, 16}},
 }};
 
 // Seat rows are RowPitch apart, starting at the first seat's y.
@@ -61,8 +61,8 @@ constexpr int FirstKindHeading = 1;
 
 // The layout says what each control is only to the eye; a screen reader
 // hears "Seat 2 name" or "Seat 2: CPU", seats counted from 1 as on the board.
-QString seatName(int seat) {
-    return numbered("Seat ", seat + 1);
+int seatNumber(int seat) {
+    return seat + 1;
 }
 } // namespace
 
@@ -70,7 +70,7 @@ TNewGameDialog::TNewGameDialog(QWidget* owner)
     : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                          Qt::WindowStaysOnTopHint) {
     setObjectName("NewGameDialog");
-    setWindowTitle("New Game Setup");
+    setWindowTitle(tr("New Game Setup"));
     setFixedSize(ClientSize);
 
     auto* bevel = new QFrame(this);
@@ -81,19 +81,19 @@ TNewGameDialog::TNewGameDialog(QWidget* owner)
     std::array<QLabel*, Headings.size()> headings{};
     for (std::size_t column = 0; column < Headings.size(); ++column) {
         const Heading& heading = Headings[column];
-        auto* label = new QLabel(heading.text, this);
+        auto* label = new QLabel(tr(heading.text), this);
         label->setObjectName(heading.name);
         label->setGeometry(QRect(heading.place, QSize(label->sizeHint().width(), LabelHeight)));
         headings[column] = label;
     }
 
-    OKBtn = new QPushButton("OK", this);
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName("OKBtn");
     OKBtn->setGeometry(OKBtnArea);
     OKBtn->setDefault(true);
     connect(OKBtn, &QPushButton::clicked, this, &TNewGameDialog::OKBtnClick);
 
-    CancelBtn = new QPushButton("Cancel", this);
+    CancelBtn = new QPushButton(tr("Cancel"), this);
     CancelBtn->setObjectName("CancelBtn");
     CancelBtn->setGeometry(CancelBtnArea);
     connect(CancelBtn, &QPushButton::clicked, this, &TNewGameDialog::CancelBtnClick);
@@ -103,18 +103,19 @@ TNewGameDialog::TNewGameDialog(QWidget* owner)
         Edits[seat] = new QLineEdit(this);
         Edits[seat]->setObjectName(numbered("Edit", seat + 1));
         Edits[seat]->setGeometry(QRect({EditLeft, FirstEditTop + rowOffset}, EditSize));
-        Edits[seat]->setAccessibleName(seatName(seat) + " name");
+        Edits[seat]->setAccessibleName(tr("Seat %1 name").arg(seatNumber(seat)));
 
         auto* group = new QGroupBox(this);
         group->setObjectName(numbered("GroupBox", seat + 1));
         group->setGeometry(QRect({GroupLeft, FirstGroupTop + rowOffset}, GroupSize));
-        group->setAccessibleName(seatName(seat) + " kind");
+        group->setAccessibleName(tr("Seat %1 kind").arg(seatNumber(seat)));
         for (int kind = 0; kind < KindCount; ++kind) {
             // Buttons of one frame exclude each other, as they share a parent.
             auto* button = new QRadioButton(group);
             button->setObjectName(numbered("RadioButton", KindCount * seat + kind + 1));
-            button->setAccessibleName(seatName(seat) + ": " +
-                                      Headings[FirstKindHeading + kind].text);
+            button->setAccessibleName(tr("Seat %1: %2")
+                                          .arg(seatNumber(seat))
+                                          .arg(tr(Headings[FirstKindHeading + kind].text)));
             button->setGeometry(QRect({RadioLefts[kind], RadioTop}, RadioSize));
             // Tab stops at the chosen kind of each seat; the arrow keys move within the seat.
             button->setFocusPolicy(Qt::ClickFocus);

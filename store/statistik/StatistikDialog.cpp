@@ -40,7 +40,7 @@ QLineEdit* MakeEdit(QWidget* parent, int index) {
 TStatistikDialog::TStatistikDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint) {
-    setWindowTitle(QStringLiteral("Single Player Statistics"));
+    setWindowTitle(tr("Single Player Statistics"));
     setFixedSize(ClientSize);
     setModal(false);
 
@@ -50,7 +50,7 @@ TStatistikDialog::TStatistikDialog(QWidget* parent)
     Bevel1->setGeometry(BevelRect);
 
     // Made first, so that it also comes first in the tab order.
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(OKBtnRect);
     OKBtn->setDefault(true);

@@ -4,7 +4,7 @@
 #include "KeyFixture.h"
 
 #include "BoardAccessible.h"
-#include "BoardDescription.h"
+#include "BoardWords.h"
 #include "EngineHooks.h"
 #include "GameCommands.h"
 #include "GameState.h"

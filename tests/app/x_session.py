@@ -13,9 +13,13 @@ import os
 import select
 import shutil
 import subprocess
+import sys
 import tempfile
 import time
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from xvfb_display import english  # noqa: E402
 
 SKIP = 77
 TOOLS = ("Xvfb", "openbox")
@@ -134,6 +138,7 @@ class Session:
         self.processes = []
         self.env = dict(os.environ)
         self.env.pop("QT_QPA_PLATFORM", None)
+        english(self.env)
         self.env["XDG_CONFIG_HOME"] = str(self.work / "config")
         self.env["HOME"] = str(self.work)
         self.program = None

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HintFixture.h"
 
-#include "BoardDescription.h"
+#include "BoardWords.h"
 #include "BoardPainting.h"
 #include "GameCommands.h"
 #include "HintBox.h"

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Statistics.h"
+#include "StatisticsLines.h"
 #include "FirstRunLines.h"
 #include "GameState.h"
 #include "SettingsFile.h"

@@ -5,6 +5,7 @@
 #include "StatistikDialog.h"
 #include "SettingsFile.h"
 #include "Statistics.h"
+#include "StatisticsLines.h"
 #include "FirstRunLines.h"
 #include "TempConfigHome.h"
 

@@ -17,6 +17,9 @@ cleanup() {
 trap cleanup EXIT
 export XDG_CONFIG_HOME="$work/config"
 unset QT_QPA_PLATFORM
+# The program's English texts, whatever language the machine speaks.
+unset LANGUAGE LC_ALL LC_MESSAGES
+export LANG=C.UTF-8
 
 # fail TEXT: says what failed, shows the game's output (work/rollamo.log), exits.
 fail() {

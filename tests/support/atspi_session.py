@@ -222,10 +222,16 @@ def run(doc, check):
 
 
 @contextlib.contextmanager
-def session(program, work, pyatspi, kinds, settings=""):
+def session(program, work, pyatspi, kinds, settings="", language=None):
     """Xvfb, the reader listening for `kinds` and the program, with `settings` as the
-    settings file's text, as (reader, program); all ended when the block ends."""
+    settings file's text and the desktop's `language` settings (a dict such as LANG and
+    LANGUAGE) in place of the caller's, as (reader, program); all ended when the block
+    ends."""
     xvfb, env = start_xvfb(None, work)
+    if language is not None:
+        for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"):
+            env.pop(name, None)
+        env.update(language)
     env["QT_LINUX_ACCESSIBILITY_ALWAYS_ON"] = "1"
     # No strategy table of the user's is read or written.
     env["XDG_CACHE_HOME"] = str(work / "cache")

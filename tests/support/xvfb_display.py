@@ -11,6 +11,15 @@ class Failure(Exception):
     pass
 
 
+def english(env):
+    """The environment with the desktop's language settings of the program made English:
+    the tests read its English texts, whatever language the machine speaks."""
+    for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+        env.pop(name, None)
+    env["LANG"] = "C.UTF-8"
+    return env
+
+
 def start_xvfb(display, work):
     if display:
         xvfb = subprocess.Popen(["Xvfb", display, "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
@@ -29,6 +38,7 @@ def start_xvfb(display, work):
     env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=str(work / "config"),
                XDG_RUNTIME_DIR=str(work))
     env.pop("QT_QPA_PLATFORM", None)
+    english(env)
     end = time.monotonic() + 10
     while subprocess.run(["xdotool", "getdisplaygeometry"], env=env,
                          capture_output=True).returncode != 0:

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Rollamo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "BoardDescription.h"
+#include "BoardWords.h"
 
 #include "GameState.h"
 
@@ -33,7 +33,7 @@ struct Case {
     std::string expected;
 };
 
-TEST(BoardDescriptionTest, SaysWhatTheBoardShows) {
+TEST(BoardWordsTest, SaysWhatTheBoardShows) {
     const std::vector<Case> cases{
         {"a die on the table", [] {}, [] { return DieDescription(1); },
          "die 2 showing 5, on the table"},

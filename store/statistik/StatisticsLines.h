@@ -1,0 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <array>
+#include <string>
+
+// The eight lines of the statistics dialog, read from the file now, in the
+// language in use: "Games won: 3", "Most points to win: ---".
+std::array<std::string, 8> StatisticsLines();

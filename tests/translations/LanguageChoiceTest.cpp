@@ -1,0 +1,125 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The language the program picks from the desktop's settings. The system
+// locale is read once per process, so CTest runs this once for each setting,
+// with the language it must give in ROLLAMO_EXPECTED_LANGUAGE (empty: English).
+
+#include "AppFixture.h"
+#include "EngineWords.h"
+#include "GameCommands.h"
+#include "GameState.h"
+#include "HelpWindow.h"
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QXmlStreamReader>
+
+#include <cstdlib>
+
+namespace {
+QString expectedLanguage() {
+    return QString::fromLocal8Bit(std::getenv("ROLLAMO_EXPECTED_LANGUAGE"));
+}
+
+struct Entry {
+    QString context;
+    QString source;
+    QString translation; // for a count of one where the text counts
+    bool counts = false;
+};
+
+// Every text of the program with its translation, read from the .ts file.
+std::vector<Entry> entriesOf(const QString& code) {
+    QFile file(QStringLiteral(ROLLAMO_TRANSLATIONS_DIR "/rollamo_%1.ts").arg(code));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    QXmlStreamReader xml(&file);
+    std::vector<Entry> entries;
+    QString context;
+    bool counts = false;
+    while (!xml.atEnd()) {
+        if (!xml.readNextStartElement()) continue;
+        const auto name = xml.name();
+        if (name == QLatin1String("name")) context = xml.readElementText();
+        if (name == QLatin1String("message"))
+            counts = xml.attributes().value("numerus") == QLatin1String("yes");
+        if (name == QLatin1String("source"))
+            entries.push_back({context, xml.readElementText(), {}, counts});
+        const bool first = !entries.empty() && entries.back().translation.isEmpty();
+        if (first && name == QLatin1String(counts ? "numerusform" : "translation"))
+            entries.back().translation = xml.readElementText();
+    }
+    return entries;
+}
+
+class LanguageChoiceTest : public AppTest {};
+
+TEST_F(LanguageChoiceTest, FollowsTheDesktopAndKeepsEnglishExact) {
+    InstallTranslations();
+    const QString expected = expectedLanguage();
+    ASSERT_EQ(ShippedLanguage(), expected)
+        << "uiLanguages: " << QLocale::system().uiLanguages().join(' ').toStdString();
+    StartForm();
+    const QString throwDice = form->findChild<QPushButton*>("Button1")->text();
+    HelpWindow& help = *form->findChild<HelpWindow*>();
+    help.ShowContents();
+
+    // Any shipped language lists every text; German serves for English.
+    const std::vector<Entry> entries = entriesOf(expected.isEmpty() ? "de" : expected);
+    ASSERT_FALSE(entries.empty());
+    for (const Entry& entry : entries) {
+        const int one = 1;
+        const QString shown = QCoreApplication::translate(entry.context.toUtf8().constData(),
+                                                          entry.source.toUtf8().constData(),
+                                                          nullptr, entry.counts ? one : -1);
+        QString wanted = expected.isEmpty() ? entry.source : entry.translation;
+        if (entry.counts) wanted.replace("%n", QString::number(one));
+        EXPECT_EQ(shown, wanted) << entry.context.toStdString() << ": "
+                                 << entry.source.toStdString();
+    }
+    if (expected.isEmpty()) {
+        EXPECT_EQ(throwDice, "Throw Dice");
+        EXPECT_EQ(help.source(), QUrl("qrc:/help/index.html"));
+        EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
+        EXPECT_EQ(DecimalText(1234.5, 1), "1234.5");
+    } else {
+        EXPECT_NE(throwDice, "Throw Dice");
+        EXPECT_EQ(help.source(), QUrl("qrc:/help/" + expected + "/index.html"));
+        // Qt's own buttons speak the same language.
+        EXPECT_NE(QCoreApplication::translate("QPlatformTheme", "&Yes"), "&Yes");
+        EXPECT_EQ(DecimalText(1234.5, 1).size(), 6) << "no grouping in the hint's numbers";
+    }
+}
+// The game's commands send English; every message they send is shown in the
+// language in use, the winner's with its count of turns.
+TEST_F(LanguageChoiceTest, WordsTheGamesMessages) {
+    InstallTranslations();
+    const bool english = expectedLanguage().isEmpty();
+    Game.PlayerNames = {"Ann", "Ben", "", ""};
+    Game.PlayerKind = {Human, Computer, NoPlayer, NoPlayer};
+    Game.Scores = {10050, 9000, 0, 0};
+    for (const int rounds : {1, 2, 5, 21}) {
+        Game.RoundCounter = rounds;
+        const std::string winner = WinnerMessage(rounds, "Ann");
+        const QString shown = TranslatedWarning(winner);
+        if (english) {
+            EXPECT_EQ(shown.toStdString(), winner);
+        } else {
+            EXPECT_NE(shown.toStdString(), winner);
+            EXPECT_TRUE(shown.contains("Ann") && shown.contains(QString::number(rounds)))
+                << shown.toStdString();
+        }
+    }
+    for (const std::string& warning : {NoDiceAsideWarning, NoCountingDiceWarning, DeadDiceWarning,
+                                       NoThrowWarning, AllAsideWarning}) {
+        const std::string shown = TranslatedWarning(warning).toStdString();
+        if (english)
+            EXPECT_EQ(shown, warning);
+        else
+            EXPECT_NE(shown, warning) << "a message missing from the table stays English";
+    }
+}
+} // namespace

@@ -1,0 +1,108 @@
+#!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Rollamo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Checks that the translations are complete and match the sources.
+
+lupdate runs over the sources into copies of the committed .ts files, so that a
+text added, changed or gone in the code shows up as a difference; then every
+entry must be finished, carry the source's placeholders (%1, %n) and its
+access-key mark (&) exactly as often, and every help page must exist in every
+language.
+
+Usage: check-translations.py --lupdate PATH --sources LIST --translations DIR
+                             --help-pages DIR LANGUAGE...
+"""
+
+import argparse
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import xml.etree.ElementTree as ET
+from collections import Counter
+from pathlib import Path
+
+PLACEHOLDER = re.compile(r"%(?:L?\d+|n|Ln)")
+
+
+def entries(path):
+    """{(context, source): (kind, [translations])} of a .ts file."""
+    found = {}
+    for context in ET.parse(path).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            translation = message.find("translation")
+            forms = [form.text or "" for form in translation.iter("numerusform")]
+            if message.get("numerus") != "yes":
+                forms = [translation.text or ""]
+            found[(name, message.findtext("source"))] = (translation.get("type"), forms)
+    return found
+
+
+def access_keys(text):
+    """The & marks of a label; "&&" is a plain ampersand."""
+    return text.replace("&&", "").count("&")
+
+
+def check_language(code, lupdate, sources, translations, work):
+    committed = translations / f"rollamo_{code}.ts"
+    if not committed.exists():
+        return [f"{committed.name} is missing"]
+    fresh = work / committed.name
+    shutil.copy(committed, fresh)
+    subprocess.run([lupdate, "-silent", "-no-obsolete", "-locations", "none",
+                    "-target-language", code, *sources, "-ts", str(fresh)],
+                   check=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    problems = []
+    ours, theirs = entries(committed), entries(fresh)
+    for key in sorted(theirs.keys() - ours.keys()):
+        problems.append(f"{code}: not in {committed.name} (run update_translations): {key}")
+    for key in sorted(ours.keys() - theirs.keys()):
+        problems.append(f"{code}: no longer in the sources: {key}")
+    for (context, source), (kind, forms) in sorted(ours.items()):
+        where = f"{code}: {context}: {source!r}"
+        if kind is not None:
+            problems.append(f"{where} is {kind}")
+            continue
+        for form in forms:
+            if not form.strip():
+                problems.append(f"{where} has an empty translation")
+            elif Counter(PLACEHOLDER.findall(form)) != Counter(PLACEHOLDER.findall(source)):
+                problems.append(f"{where}: placeholders of {form!r} differ")
+            elif access_keys(form) != access_keys(source):
+                problems.append(f"{where}: access key marks of {form!r} differ")
+    return problems
+
+
+def check_help(code, pages):
+    english = sorted(page.name for page in pages.glob("*.html"))
+    translated = sorted(page.name for page in (pages / code).glob("*.html"))
+    return [f"{code}: help page {name} is not translated" for name in english
+            if name not in translated] + \
+           [f"{code}: help page {name} has no English original" for name in translated
+            if name not in english]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--lupdate", required=True)
+    parser.add_argument("--sources", required=True, type=Path)
+    parser.add_argument("--translations", required=True, type=Path)
+    parser.add_argument("--help-pages", required=True, type=Path)
+    parser.add_argument("languages", nargs="+")
+    args = parser.parse_args()
+    sources = args.sources.read_text().split()
+    problems = []
+    with tempfile.TemporaryDirectory() as work:
+        for code in args.languages:
+            problems += check_language(code, args.lupdate, sources, args.translations, Path(work))
+            problems += check_help(code, args.help_pages)
+    for problem in problems:
+        print(problem)
+    print(f"{len(args.languages)} languages checked, {len(problems)} problems")
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,390 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>Put aside</source>
+        <translation>Beiseitelegen</translation>
+    </message>
+    <message>
+        <source>board</source>
+        <translation>Spielbrett</translation>
+    </message>
+</context>
+<context>
+    <name>BoardWords</name>
+    <message>
+        <source>slot %1, empty</source>
+        <translation>Ablage %1, leer</translation>
+    </message>
+    <message>
+        <source>turn points %1, enough to bank</source>
+        <translation>Punkte des Zuges %1, genug zum Sichern</translation>
+    </message>
+    <message>
+        <source>turn points %1, not enough</source>
+        <translation>Punkte des Zuges %1, nicht genug</translation>
+    </message>
+    <message>
+        <source>seat %1, empty</source>
+        <translation>Platz %1, leer</translation>
+    </message>
+    <message>
+        <source>%1, score %2, failed turns left %3, on turn</source>
+        <translation>%1, Punktestand %2, noch %3 verlorene Züge bis zur Strafe, am Zug</translation>
+    </message>
+    <message>
+        <source>%1, score %2, failed turns left %3</source>
+        <translation>%1, Punktestand %2, noch %3 verlorene Züge bis zur Strafe</translation>
+    </message>
+    <message>
+        <source>die %1, not thrown</source>
+        <translation>Würfel %1, nicht geworfen</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, put aside</source>
+        <translation>Würfel %1 zeigt %2, beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, kept aside</source>
+        <translation>Würfel %1 zeigt %2, schon beiseitegelegt</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table, marked</source>
+        <translation>Würfel %1 zeigt %2, auf dem Tisch, markiert</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table</source>
+        <translation>Würfel %1 zeigt %2, auf dem Tisch</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2</source>
+        <translation>Würfel %1 zeigt %2</translation>
+    </message>
+    <message>
+        <source>slot %1, die %2 showing %3</source>
+        <translation>Ablage %1, Würfel %2 zeigt %3</translation>
+    </message>
+</context>
+<context>
+    <name>EngineWords</name>
+    <message>
+        <source>You must put aside at least one dice !</source>
+        <translation>Mindestens ein Würfel muss beiseitegelegt werden!</translation>
+    </message>
+    <message>
+        <source>You must put aside at least one counting dice !</source>
+        <translation>Mindestens ein zählender Würfel muss beiseitegelegt werden!</translation>
+    </message>
+    <message>
+        <source>You cannot put aside dice that do not count !</source>
+        <translation>Würfel, die nicht zählen, können nicht beiseitegelegt werden!</translation>
+    </message>
+    <message>
+        <source>You must throw at least once !</source>
+        <translation>Es muss mindestens einmal gewürfelt werden!</translation>
+    </message>
+    <message>
+        <source>If you put aside all dice, you must throw again !</source>
+        <translation>Wer alle Würfel beiseitelegt, muss weiterwürfeln!</translation>
+    </message>
+    <message numerus="yes">
+        <source>...and the winner after %n turns is: %1 !</source>
+        <translation>
+            <numerusform>…und der Sieger nach %n Zug ist: %1!</numerusform>
+            <numerusform>…und der Sieger nach %n Zügen ist: %1!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Rollamo Help</source>
+        <translation>Rollamo-Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>HintBox</name>
+    <message>
+        <source>Choose Options, Hint for advice on the board as it is now.</source>
+        <translation>Für einen Rat zum Spielbrett, wie es jetzt ist, Optionen, Tipp wählen.</translation>
+    </message>
+    <message>
+        <source>Computing the strategy table...</source>
+        <translation>Die Strategietabelle wird berechnet …</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Compute &amp;Table</source>
+        <translation>&amp;Tabelle berechnen</translation>
+    </message>
+</context>
+<context>
+    <name>HintWords</name>
+    <message>
+        <source>Your chance to win</source>
+        <translation>Gewinnchance</translation>
+    </message>
+    <message>
+        <source>Expected points of this turn under the points policy</source>
+        <translation>Erwartete Punkte dieses Zuges nach der Punktestrategie</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing here scores.</source>
+        <translation>Hier zählt nichts.</translation>
+    </message>
+    <message>
+        <source>Put aside the marked dice: %1.</source>
+        <translation>Die markierten Würfel beiseitelegen: %1.</translation>
+    </message>
+    <message>
+        <source>Take back: %1.</source>
+        <translation>Zurücknehmen: %1.</translation>
+    </message>
+    <message>
+        <source>Then end the turn with Next Player.</source>
+        <translation>Dann den Zug mit „Nächster Spieler“ beenden.</translation>
+    </message>
+    <message>
+        <source>Then throw all five dice again.</source>
+        <translation>Dann mit allen fünf Würfeln weiterwürfeln.</translation>
+    </message>
+    <message>
+        <source>Then throw again.</source>
+        <translation>Dann weiterwürfeln.</translation>
+    </message>
+    <message>
+        <source>This is the points policy&apos;s advice: the strategy table does not cover these scores.</source>
+        <translation>Dies ist der Rat der Punktestrategie: Die Strategietabelle deckt diese Punktestände nicht ab.</translation>
+    </message>
+    <message>
+        <source>This is the points policy&apos;s advice until the strategy table is ready.</source>
+        <translation>Dies ist der Rat der Punktestrategie, bis die Strategietabelle fertig ist.</translation>
+    </message>
+    <message>
+        <source>This is the points policy&apos;s advice: there is no strategy table.</source>
+        <translation>Dies ist der Rat der Punktestrategie: Es gibt keine Strategietabelle.</translation>
+    </message>
+    <message>
+        <source>Throw the dice.</source>
+        <translation>Würfeln.</translation>
+    </message>
+    <message>
+        <source>Put aside %1.</source>
+        <translation>Beiseitelegen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 as the dice lie now, %2 after this move</source>
+        <translation>%1 bei der jetzigen Lage der Würfel, %2 nach diesem Rat</translation>
+    </message>
+</context>
+<context>
+    <name>NewGameCommand</name>
+    <message>
+        <source>Do you want to cancel the current game ?</source>
+        <translation>Das laufende Spiel abbrechen?</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsLine</name>
+    <message>
+        <source>Games won: %1</source>
+        <translation>Gewonnene Spiele: %1</translation>
+    </message>
+    <message>
+        <source>Games lost: %1</source>
+        <translation>Verlorene Spiele: %1</translation>
+    </message>
+    <message>
+        <source>Most points to win: %1</source>
+        <translation>Höchste Punktzahl beim Sieg: %1</translation>
+    </message>
+    <message>
+        <source>Least points to win: %1</source>
+        <translation>Niedrigste Punktzahl beim Sieg: %1</translation>
+    </message>
+    <message>
+        <source>Least points: %1</source>
+        <translation>Niedrigste Punktzahl bei Niederlage: %1</translation>
+    </message>
+    <message>
+        <source>Most points lost with: %1</source>
+        <translation>Höchste Punktzahl bei Niederlage: %1</translation>
+    </message>
+    <message>
+        <source>Least turns to win: %1</source>
+        <translation>Wenigste Züge bis zum Sieg: %1</translation>
+    </message>
+    <message>
+        <source>Most turns to win: %1</source>
+        <translation>Meiste Züge bis zum Sieg: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Are you shure you want to reset the statistics ?</source>
+        <translation>Die Statistik wirklich zurücksetzen?</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Spiel</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Show Computer</source>
+        <translation>Computerzüge &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Statistik zurücksetzen</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Tipp</translation>
+    </message>
+    <message>
+        <source>&amp;Expert Computer</source>
+        <translation>&amp;Expertencomputer</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>Ü&amp;ber Rollamo</translation>
+    </message>
+    <message>
+        <source>Throw Dice</source>
+        <translation>Würfeln</translation>
+    </message>
+    <message>
+        <source>Next Player</source>
+        <translation>Nächster Spieler</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Licence: GNU GPL version 3 or later</source>
+        <translation>Lizenz: GNU GPL Version 3 oder später</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TNewGameDialog</name>
+    <message>
+        <source>New Game Setup</source>
+        <translation>Neues Spiel einrichten</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Mensch</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>Computer</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Niemand</translation>
+    </message>
+    <message>
+        <source>Seat %1 name</source>
+        <translation>Platz %1, Name</translation>
+    </message>
+    <message>
+        <source>Seat %1 kind</source>
+        <translation>Platz %1, Art</translation>
+    </message>
+    <message>
+        <source>Seat %1: %2</source>
+        <translation>Platz %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TStatistikDialog</name>
+    <message>
+        <source>Single Player Statistics</source>
+        <translation>Einzelspieler-Statistik</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TableSolve</name>
+    <message>
+        <source>The strategy table was read from the cache.</source>
+        <translation>Die Strategietabelle wurde aus dem Zwischenspeicher gelesen.</translation>
+    </message>
+    <message>
+        <source>The strategy table was not computed: cancelled.</source>
+        <translation>Die Strategietabelle wurde nicht berechnet: abgebrochen.</translation>
+    </message>
+    <message>
+        <source>The strategy table is ready.</source>
+        <translation>Die Strategietabelle ist fertig.</translation>
+    </message>
+    <message>
+        <source>The strategy table is ready, but it could not be kept for next time: %1</source>
+        <translation>Die Strategietabelle ist fertig, konnte aber nicht für das nächste Mal gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>The strategy table was read from the installed copy.</source>
+        <translation>Die Strategietabelle wurde aus der installierten Kopie gelesen.</translation>
+    </message>
+</context>
+</TS>

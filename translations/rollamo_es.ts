@@ -1,0 +1,390 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>Put aside</source>
+        <translation>Apartar</translation>
+    </message>
+    <message>
+        <source>board</source>
+        <translation>tablero</translation>
+    </message>
+</context>
+<context>
+    <name>BoardWords</name>
+    <message>
+        <source>slot %1, empty</source>
+        <translation>casilla %1, vacía</translation>
+    </message>
+    <message>
+        <source>turn points %1, enough to bank</source>
+        <translation>puntos del turno %1, suficientes para guardar</translation>
+    </message>
+    <message>
+        <source>turn points %1, not enough</source>
+        <translation>puntos del turno %1, no suficientes</translation>
+    </message>
+    <message>
+        <source>seat %1, empty</source>
+        <translation>puesto %1, vacío</translation>
+    </message>
+    <message>
+        <source>%1, score %2, failed turns left %3, on turn</source>
+        <translation>%1, puntuación %2, turnos fallidos restantes %3, en su turno</translation>
+    </message>
+    <message>
+        <source>%1, score %2, failed turns left %3</source>
+        <translation>%1, puntuación %2, turnos fallidos restantes %3</translation>
+    </message>
+    <message>
+        <source>die %1, not thrown</source>
+        <translation>dado %1, sin tirar</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, put aside</source>
+        <translation>dado %1 con un %2, apartado</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, kept aside</source>
+        <translation>dado %1 con un %2, ya apartado</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table, marked</source>
+        <translation>dado %1 con un %2, en la mesa, seleccionado</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table</source>
+        <translation>dado %1 con un %2, en la mesa</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2</source>
+        <translation>dado %1 con un %2</translation>
+    </message>
+    <message>
+        <source>slot %1, die %2 showing %3</source>
+        <translation>casilla %1, dado %2 con un %3</translation>
+    </message>
+</context>
+<context>
+    <name>EngineWords</name>
+    <message>
+        <source>You must put aside at least one dice !</source>
+        <translation>¡Tienes que apartar al menos un dado!</translation>
+    </message>
+    <message>
+        <source>You must put aside at least one counting dice !</source>
+        <translation>¡Tienes que apartar al menos un dado que puntúe!</translation>
+    </message>
+    <message>
+        <source>You cannot put aside dice that do not count !</source>
+        <translation>¡No puedes apartar dados que no puntúan!</translation>
+    </message>
+    <message>
+        <source>You must throw at least once !</source>
+        <translation>¡Tienes que tirar al menos una vez!</translation>
+    </message>
+    <message>
+        <source>If you put aside all dice, you must throw again !</source>
+        <translation>¡Si apartas todos los dados, tienes que volver a tirar!</translation>
+    </message>
+    <message numerus="yes">
+        <source>...and the winner after %n turns is: %1 !</source>
+        <translation>
+            <numerusform>…y el ganador tras %n turno es: ¡%1!</numerusform>
+            <numerusform>…y el ganador tras %n turnos es: ¡%1!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Rollamo Help</source>
+        <translation>Ayuda de Rollamo</translation>
+    </message>
+</context>
+<context>
+    <name>HintBox</name>
+    <message>
+        <source>Choose Options, Hint for advice on the board as it is now.</source>
+        <translation>Elige Opciones, Pista para recibir consejo sobre el tablero tal como está.</translation>
+    </message>
+    <message>
+        <source>Computing the strategy table...</source>
+        <translation>Calculando la tabla de estrategia…</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Pista</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Compute &amp;Table</source>
+        <translation>Calcular la &amp;tabla</translation>
+    </message>
+</context>
+<context>
+    <name>HintWords</name>
+    <message>
+        <source>Your chance to win</source>
+        <translation>Tu probabilidad de ganar</translation>
+    </message>
+    <message>
+        <source>Expected points of this turn under the points policy</source>
+        <translation>Puntos esperados de este turno según la estrategia de puntos</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing here scores.</source>
+        <translation>Aquí nada puntúa.</translation>
+    </message>
+    <message>
+        <source>Put aside the marked dice: %1.</source>
+        <translation>Aparta los dados marcados: %1.</translation>
+    </message>
+    <message>
+        <source>Take back: %1.</source>
+        <translation>Devuelve: %1.</translation>
+    </message>
+    <message>
+        <source>Then end the turn with Next Player.</source>
+        <translation>Después termina el turno con Siguiente jugador.</translation>
+    </message>
+    <message>
+        <source>Then throw all five dice again.</source>
+        <translation>Después vuelve a tirar los cinco dados.</translation>
+    </message>
+    <message>
+        <source>Then throw again.</source>
+        <translation>Después vuelve a tirar.</translation>
+    </message>
+    <message>
+        <source>This is the points policy&apos;s advice: the strategy table does not cover these scores.</source>
+        <translation>Este es el consejo de la estrategia de puntos: la tabla de estrategia no cubre estas puntuaciones.</translation>
+    </message>
+    <message>
+        <source>This is the points policy&apos;s advice until the strategy table is ready.</source>
+        <translation>Este es el consejo de la estrategia de puntos hasta que la tabla de estrategia esté lista.</translation>
+    </message>
+    <message>
+        <source>This is the points policy&apos;s advice: there is no strategy table.</source>
+        <translation>Este es el consejo de la estrategia de puntos: no hay tabla de estrategia.</translation>
+    </message>
+    <message>
+        <source>Throw the dice.</source>
+        <translation>Tira los dados.</translation>
+    </message>
+    <message>
+        <source>Put aside %1.</source>
+        <translation>Aparta %1.</translation>
+    </message>
+    <message>
+        <source>%1 as the dice lie now, %2 after this move</source>
+        <translation>%1 con los dados como están, %2 tras esta jugada</translation>
+    </message>
+</context>
+<context>
+    <name>NewGameCommand</name>
+    <message>
+        <source>Do you want to cancel the current game ?</source>
+        <translation>¿Quieres cancelar la partida en curso?</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsLine</name>
+    <message>
+        <source>Games won: %1</source>
+        <translation>Partidas ganadas: %1</translation>
+    </message>
+    <message>
+        <source>Games lost: %1</source>
+        <translation>Partidas perdidas: %1</translation>
+    </message>
+    <message>
+        <source>Most points to win: %1</source>
+        <translation>Máxima puntuación ganadora: %1</translation>
+    </message>
+    <message>
+        <source>Least points to win: %1</source>
+        <translation>Mínima puntuación ganadora: %1</translation>
+    </message>
+    <message>
+        <source>Least points: %1</source>
+        <translation>Mínima puntuación perdedora: %1</translation>
+    </message>
+    <message>
+        <source>Most points lost with: %1</source>
+        <translation>Máxima puntuación perdedora: %1</translation>
+    </message>
+    <message>
+        <source>Least turns to win: %1</source>
+        <translation>Mínimo de turnos para ganar: %1</translation>
+    </message>
+    <message>
+        <source>Most turns to win: %1</source>
+        <translation>Máximo de turnos para ganar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Are you shure you want to reset the statistics ?</source>
+        <translation>¿Seguro que quieres restablecer las estadísticas?</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Partida</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nueva</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>&amp;Show Computer</source>
+        <translation>&amp;Seguir al ordenador</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estadísticas</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Restablecer estadísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Pista</translation>
+    </message>
+    <message>
+        <source>&amp;Expert Computer</source>
+        <translation>Ordenador &amp;experto</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Contenido</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Acerca de Rollamo</translation>
+    </message>
+    <message>
+        <source>Throw Dice</source>
+        <translation>Tirar los dados</translation>
+    </message>
+    <message>
+        <source>Next Player</source>
+        <translation>Siguiente jugador</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>Información</translation>
+    </message>
+    <message>
+        <source>Licence: GNU GPL version 3 or later</source>
+        <translation>Licencia: GNU GPL versión 3 o posterior</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TNewGameDialog</name>
+    <message>
+        <source>New Game Setup</source>
+        <translation>Nueva partida</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Humano</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>Máquina</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nadie</translation>
+    </message>
+    <message>
+        <source>Seat %1 name</source>
+        <translation>Puesto %1, nombre</translation>
+    </message>
+    <message>
+        <source>Seat %1 kind</source>
+        <translation>Puesto %1, tipo</translation>
+    </message>
+    <message>
+        <source>Seat %1: %2</source>
+        <translation>Puesto %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TStatistikDialog</name>
+    <message>
+        <source>Single Player Statistics</source>
+        <translation>Estadísticas de un jugador</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+</context>
+<context>
+    <name>TableSolve</name>
+    <message>
+        <source>The strategy table was read from the cache.</source>
+        <translation>La tabla de estrategia se ha leído de la caché.</translation>
+    </message>
+    <message>
+        <source>The strategy table was not computed: cancelled.</source>
+        <translation>La tabla de estrategia no se ha calculado: cancelado.</translation>
+    </message>
+    <message>
+        <source>The strategy table is ready.</source>
+        <translation>La tabla de estrategia está lista.</translation>
+    </message>
+    <message>
+        <source>The strategy table is ready, but it could not be kept for next time: %1</source>
+        <translation>La tabla de estrategia está lista, pero no se ha podido guardar para la próxima vez: %1</translation>
+    </message>
+    <message>
+        <source>The strategy table was read from the installed copy.</source>
+        <translation>La tabla de estrategia se ha leído de la copia instalada.</translation>
+    </message>
+</context>
+</TS>

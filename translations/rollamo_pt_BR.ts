@@ -1,0 +1,390 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>Put aside</source>
+        <translation>Separar</translation>
+    </message>
+    <message>
+        <source>board</source>
+        <translation>tabuleiro</translation>
+    </message>
+</context>
+<context>
+    <name>BoardWords</name>
+    <message>
+        <source>slot %1, empty</source>
+        <translation>casa %1, vazia</translation>
+    </message>
+    <message>
+        <source>turn points %1, enough to bank</source>
+        <translation>pontos do turno %1, suficientes para guardar</translation>
+    </message>
+    <message>
+        <source>turn points %1, not enough</source>
+        <translation>pontos do turno %1, insuficientes</translation>
+    </message>
+    <message>
+        <source>seat %1, empty</source>
+        <translation>lugar %1, vazio</translation>
+    </message>
+    <message>
+        <source>%1, score %2, failed turns left %3, on turn</source>
+        <translation>%1, pontuação %2, turnos perdidos restantes %3, na vez</translation>
+    </message>
+    <message>
+        <source>%1, score %2, failed turns left %3</source>
+        <translation>%1, pontuação %2, turnos perdidos restantes %3</translation>
+    </message>
+    <message>
+        <source>die %1, not thrown</source>
+        <translation>dado %1, não lançado</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, put aside</source>
+        <translation>dado %1 mostrando %2, separado</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, kept aside</source>
+        <translation>dado %1 mostrando %2, separado antes</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table, marked</source>
+        <translation>dado %1 mostrando %2, na mesa, marcado</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table</source>
+        <translation>dado %1 mostrando %2, na mesa</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2</source>
+        <translation>dado %1 mostrando %2</translation>
+    </message>
+    <message>
+        <source>slot %1, die %2 showing %3</source>
+        <translation>casa %1, dado %2 mostrando %3</translation>
+    </message>
+</context>
+<context>
+    <name>EngineWords</name>
+    <message>
+        <source>You must put aside at least one dice !</source>
+        <translation>Você precisa separar pelo menos um dado!</translation>
+    </message>
+    <message>
+        <source>You must put aside at least one counting dice !</source>
+        <translation>Você precisa separar pelo menos um dado que pontue!</translation>
+    </message>
+    <message>
+        <source>You cannot put aside dice that do not count !</source>
+        <translation>Você não pode separar dados que não pontuam!</translation>
+    </message>
+    <message>
+        <source>You must throw at least once !</source>
+        <translation>Você precisa lançar pelo menos uma vez!</translation>
+    </message>
+    <message>
+        <source>If you put aside all dice, you must throw again !</source>
+        <translation>Se você separar todos os dados, precisa lançar de novo!</translation>
+    </message>
+    <message numerus="yes">
+        <source>...and the winner after %n turns is: %1 !</source>
+        <translation>
+            <numerusform>…e o vencedor após %n turno é: %1!</numerusform>
+            <numerusform>…e o vencedor após %n turnos é: %1!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Rollamo Help</source>
+        <translation>Ajuda do Rollamo</translation>
+    </message>
+</context>
+<context>
+    <name>HintBox</name>
+    <message>
+        <source>Choose Options, Hint for advice on the board as it is now.</source>
+        <translation>Escolha Opções, Dica para um conselho sobre o tabuleiro como está agora.</translation>
+    </message>
+    <message>
+        <source>Computing the strategy table...</source>
+        <translation>Calculando a tabela de estratégia…</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Dica</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Compute &amp;Table</source>
+        <translation>Calcular &amp;tabela</translation>
+    </message>
+</context>
+<context>
+    <name>HintWords</name>
+    <message>
+        <source>Your chance to win</source>
+        <translation>Sua chance de vitória</translation>
+    </message>
+    <message>
+        <source>Expected points of this turn under the points policy</source>
+        <translation>Pontos esperados deste turno pela estratégia de pontos</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing here scores.</source>
+        <translation>Nada aqui pontua.</translation>
+    </message>
+    <message>
+        <source>Put aside the marked dice: %1.</source>
+        <translation>Separe os dados marcados: %1.</translation>
+    </message>
+    <message>
+        <source>Take back: %1.</source>
+        <translation>Devolva: %1.</translation>
+    </message>
+    <message>
+        <source>Then end the turn with Next Player.</source>
+        <translation>Depois encerre o turno com Próximo jogador.</translation>
+    </message>
+    <message>
+        <source>Then throw all five dice again.</source>
+        <translation>Depois lance os cinco dados de novo.</translation>
+    </message>
+    <message>
+        <source>Then throw again.</source>
+        <translation>Depois lance de novo.</translation>
+    </message>
+    <message>
+        <source>This is the points policy&apos;s advice: the strategy table does not cover these scores.</source>
+        <translation>Este é o conselho da estratégia de pontos: a tabela de estratégia não cobre estas pontuações.</translation>
+    </message>
+    <message>
+        <source>This is the points policy&apos;s advice until the strategy table is ready.</source>
+        <translation>Este é o conselho da estratégia de pontos até a tabela de estratégia ficar pronta.</translation>
+    </message>
+    <message>
+        <source>This is the points policy&apos;s advice: there is no strategy table.</source>
+        <translation>Este é o conselho da estratégia de pontos: não há tabela de estratégia.</translation>
+    </message>
+    <message>
+        <source>Throw the dice.</source>
+        <translation>Lance os dados.</translation>
+    </message>
+    <message>
+        <source>Put aside %1.</source>
+        <translation>Separe %1.</translation>
+    </message>
+    <message>
+        <source>%1 as the dice lie now, %2 after this move</source>
+        <translation>%1 com os dados como estão, %2 após esta jogada</translation>
+    </message>
+</context>
+<context>
+    <name>NewGameCommand</name>
+    <message>
+        <source>Do you want to cancel the current game ?</source>
+        <translation>Deseja cancelar o jogo em andamento?</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsLine</name>
+    <message>
+        <source>Games won: %1</source>
+        <translation>Jogos ganhos: %1</translation>
+    </message>
+    <message>
+        <source>Games lost: %1</source>
+        <translation>Jogos perdidos: %1</translation>
+    </message>
+    <message>
+        <source>Most points to win: %1</source>
+        <translation>Mais pontos numa vitória: %1</translation>
+    </message>
+    <message>
+        <source>Least points to win: %1</source>
+        <translation>Menos pontos numa vitória: %1</translation>
+    </message>
+    <message>
+        <source>Least points: %1</source>
+        <translation>Menos pontos numa derrota: %1</translation>
+    </message>
+    <message>
+        <source>Most points lost with: %1</source>
+        <translation>Mais pontos numa derrota: %1</translation>
+    </message>
+    <message>
+        <source>Least turns to win: %1</source>
+        <translation>Menos turnos até vencer: %1</translation>
+    </message>
+    <message>
+        <source>Most turns to win: %1</source>
+        <translation>Mais turnos até vencer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Are you shure you want to reset the statistics ?</source>
+        <translation>Tem certeza de que deseja zerar as estatísticas?</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Jogo</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Novo</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>&amp;Show Computer</source>
+        <translation>&amp;Mostrar computador</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Estatísticas</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Zerar estatísticas</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>&amp;Dica</translation>
+    </message>
+    <message>
+        <source>&amp;Expert Computer</source>
+        <translation>Computador &amp;especialista</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ajuda</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;Sobre</translation>
+    </message>
+    <message>
+        <source>Throw Dice</source>
+        <translation>Lançar dados</translation>
+    </message>
+    <message>
+        <source>Next Player</source>
+        <translation>Próximo jogador</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>Informações</translation>
+    </message>
+    <message>
+        <source>Licence: GNU GPL version 3 or later</source>
+        <translation>Licença: GNU GPL versão 3 ou posterior</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TNewGameDialog</name>
+    <message>
+        <source>New Game Setup</source>
+        <translation>Novo jogo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nome</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Humano</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>CPU</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nenhum</translation>
+    </message>
+    <message>
+        <source>Seat %1 name</source>
+        <translation>Lugar %1, nome</translation>
+    </message>
+    <message>
+        <source>Seat %1 kind</source>
+        <translation>Lugar %1, tipo</translation>
+    </message>
+    <message>
+        <source>Seat %1: %2</source>
+        <translation>Lugar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TStatistikDialog</name>
+    <message>
+        <source>Single Player Statistics</source>
+        <translation>Estatísticas de um jogador</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TableSolve</name>
+    <message>
+        <source>The strategy table was read from the cache.</source>
+        <translation>A tabela de estratégia foi lida do cache.</translation>
+    </message>
+    <message>
+        <source>The strategy table was not computed: cancelled.</source>
+        <translation>A tabela de estratégia não foi calculada: cancelado.</translation>
+    </message>
+    <message>
+        <source>The strategy table is ready.</source>
+        <translation>A tabela de estratégia está pronta.</translation>
+    </message>
+    <message>
+        <source>The strategy table is ready, but it could not be kept for next time: %1</source>
+        <translation>A tabela de estratégia está pronta, mas não pôde ser guardada para a próxima vez: %1</translation>
+    </message>
+    <message>
+        <source>The strategy table was read from the installed copy.</source>
+        <translation>A tabela de estratégia foi lida da cópia instalada.</translation>
+    </message>
+</context>
+</TS>

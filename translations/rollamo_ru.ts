@@ -1,0 +1,391 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru">
+<context>
+    <name>BoardAccessible</name>
+    <message>
+        <source>Put aside</source>
+        <translation>Отложить</translation>
+    </message>
+    <message>
+        <source>board</source>
+        <translation>поле</translation>
+    </message>
+</context>
+<context>
+    <name>BoardWords</name>
+    <message>
+        <source>slot %1, empty</source>
+        <translation>ячейка %1, пуста</translation>
+    </message>
+    <message>
+        <source>turn points %1, enough to bank</source>
+        <translation>очки хода %1, можно записать</translation>
+    </message>
+    <message>
+        <source>turn points %1, not enough</source>
+        <translation>очки хода %1, недостаточно</translation>
+    </message>
+    <message>
+        <source>seat %1, empty</source>
+        <translation>место %1, пусто</translation>
+    </message>
+    <message>
+        <source>%1, score %2, failed turns left %3, on turn</source>
+        <translation>%1, счёт %2, неудачных ходов до штрафа %3, ходит</translation>
+    </message>
+    <message>
+        <source>%1, score %2, failed turns left %3</source>
+        <translation>%1, счёт %2, неудачных ходов до штрафа %3</translation>
+    </message>
+    <message>
+        <source>die %1, not thrown</source>
+        <translation>кость %1, не брошена</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, put aside</source>
+        <translation>кость %1, выпало %2, отложена</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, kept aside</source>
+        <translation>кость %1, выпало %2, отложена раньше</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table, marked</source>
+        <translation>кость %1, выпало %2, на столе, выделена</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2, on the table</source>
+        <translation>кость %1, выпало %2, на столе</translation>
+    </message>
+    <message>
+        <source>die %1 showing %2</source>
+        <translation>кость %1, выпало %2</translation>
+    </message>
+    <message>
+        <source>slot %1, die %2 showing %3</source>
+        <translation>ячейка %1, кость %2, выпало %3</translation>
+    </message>
+</context>
+<context>
+    <name>EngineWords</name>
+    <message>
+        <source>You must put aside at least one dice !</source>
+        <translation>Нужно отложить хотя бы одну кость!</translation>
+    </message>
+    <message>
+        <source>You must put aside at least one counting dice !</source>
+        <translation>Нужно отложить хотя бы одну кость, приносящую очки!</translation>
+    </message>
+    <message>
+        <source>You cannot put aside dice that do not count !</source>
+        <translation>Нельзя откладывать кости, которые не приносят очков!</translation>
+    </message>
+    <message>
+        <source>You must throw at least once !</source>
+        <translation>Нужно бросить хотя бы один раз!</translation>
+    </message>
+    <message>
+        <source>If you put aside all dice, you must throw again !</source>
+        <translation>Если отложены все кости, нужно бросить снова!</translation>
+    </message>
+    <message numerus="yes">
+        <source>...and the winner after %n turns is: %1 !</source>
+        <translation>
+            <numerusform>…и победитель после %n хода: %1!</numerusform>
+            <numerusform>…и победитель после %n ходов: %1!</numerusform>
+            <numerusform>…и победитель после %n ходов: %1!</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Rollamo Help</source>
+        <translation>Справка Rollamo</translation>
+    </message>
+</context>
+<context>
+    <name>HintBox</name>
+    <message>
+        <source>Choose Options, Hint for advice on the board as it is now.</source>
+        <translation>Выберите Параметры, Подсказка, чтобы получить совет для поля в его нынешнем виде.</translation>
+    </message>
+    <message>
+        <source>Computing the strategy table...</source>
+        <translation>Расчёт таблицы стратегии…</translation>
+    </message>
+    <message>
+        <source>Hint</source>
+        <translation>Подсказка</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Отмена</translation>
+    </message>
+    <message>
+        <source>Compute &amp;Table</source>
+        <translation>Рассчитать &amp;таблицу</translation>
+    </message>
+</context>
+<context>
+    <name>HintWords</name>
+    <message>
+        <source>Your chance to win</source>
+        <translation>Ваш шанс на победу</translation>
+    </message>
+    <message>
+        <source>Expected points of this turn under the points policy</source>
+        <translation>Ожидаемые очки этого хода по стратегии очков</translation>
+    </message>
+    <message>
+        <source>%1: %2.</source>
+        <translation>%1: %2.</translation>
+    </message>
+    <message>
+        <source>Nothing here scores.</source>
+        <translation>Здесь ничего не приносит очков.</translation>
+    </message>
+    <message>
+        <source>Put aside the marked dice: %1.</source>
+        <translation>Отложите отмеченные кости: %1.</translation>
+    </message>
+    <message>
+        <source>Take back: %1.</source>
+        <translation>Верните: %1.</translation>
+    </message>
+    <message>
+        <source>Then end the turn with Next Player.</source>
+        <translation>Затем завершите ход кнопкой «Следующий игрок».</translation>
+    </message>
+    <message>
+        <source>Then throw all five dice again.</source>
+        <translation>Затем бросьте снова все пять костей.</translation>
+    </message>
+    <message>
+        <source>Then throw again.</source>
+        <translation>Затем бросьте снова.</translation>
+    </message>
+    <message>
+        <source>This is the points policy&apos;s advice: the strategy table does not cover these scores.</source>
+        <translation>Это совет стратегии очков: таблица стратегии не охватывает такой счёт.</translation>
+    </message>
+    <message>
+        <source>This is the points policy&apos;s advice until the strategy table is ready.</source>
+        <translation>Это совет стратегии очков, пока таблица стратегии не готова.</translation>
+    </message>
+    <message>
+        <source>This is the points policy&apos;s advice: there is no strategy table.</source>
+        <translation>Это совет стратегии очков: таблицы стратегии нет.</translation>
+    </message>
+    <message>
+        <source>Throw the dice.</source>
+        <translation>Бросьте кости.</translation>
+    </message>
+    <message>
+        <source>Put aside %1.</source>
+        <translation>Отложите: %1.</translation>
+    </message>
+    <message>
+        <source>%1 as the dice lie now, %2 after this move</source>
+        <translation>%1 при нынешнем положении костей, %2 после этого хода</translation>
+    </message>
+</context>
+<context>
+    <name>NewGameCommand</name>
+    <message>
+        <source>Do you want to cancel the current game ?</source>
+        <translation>Прервать текущую игру?</translation>
+    </message>
+</context>
+<context>
+    <name>StatisticsLine</name>
+    <message>
+        <source>Games won: %1</source>
+        <translation>Игр выиграно: %1</translation>
+    </message>
+    <message>
+        <source>Games lost: %1</source>
+        <translation>Игр проиграно: %1</translation>
+    </message>
+    <message>
+        <source>Most points to win: %1</source>
+        <translation>Больше всего очков при победе: %1</translation>
+    </message>
+    <message>
+        <source>Least points to win: %1</source>
+        <translation>Меньше всего очков при победе: %1</translation>
+    </message>
+    <message>
+        <source>Least points: %1</source>
+        <translation>Меньше всего очков при поражении: %1</translation>
+    </message>
+    <message>
+        <source>Most points lost with: %1</source>
+        <translation>Больше всего очков при поражении: %1</translation>
+    </message>
+    <message>
+        <source>Least turns to win: %1</source>
+        <translation>Меньше всего ходов до победы: %1</translation>
+    </message>
+    <message>
+        <source>Most turns to win: %1</source>
+        <translation>Больше всего ходов до победы: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Are you shure you want to reset the statistics ?</source>
+        <translation>Вы уверены, что хотите сбросить статистику?</translation>
+    </message>
+    <message>
+        <source>&amp;Game</source>
+        <translation>&amp;Игра</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Новая</translation>
+    </message>
+    <message>
+        <source>&amp;End</source>
+        <translation>&amp;Выход</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Параметры</translation>
+    </message>
+    <message>
+        <source>&amp;Show Computer</source>
+        <translation>&amp;Показывать ходы компьютера</translation>
+    </message>
+    <message>
+        <source>Statistics</source>
+        <translation>Статистика</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Сбросить статистику</translation>
+    </message>
+    <message>
+        <source>&amp;Hint</source>
+        <translation>По&amp;дсказка</translation>
+    </message>
+    <message>
+        <source>&amp;Expert Computer</source>
+        <translation>&amp;Компьютер-эксперт</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Справка</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Содержание</translation>
+    </message>
+    <message>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
+    </message>
+    <message>
+        <source>Throw Dice</source>
+        <translation>Бросить кости</translation>
+    </message>
+    <message>
+        <source>Next Player</source>
+        <translation>Следующий игрок</translation>
+    </message>
+</context>
+<context>
+    <name>TInfoDialog</name>
+    <message>
+        <source>Information</source>
+        <translation>Информация</translation>
+    </message>
+    <message>
+        <source>Licence: GNU GPL version 3 or later</source>
+        <translation>Лицензия: GNU GPL версии 3 или новее</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>TNewGameDialog</name>
+    <message>
+        <source>New Game Setup</source>
+        <translation>Новая игра</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Имя</translation>
+    </message>
+    <message>
+        <source>Human</source>
+        <translation>Человек</translation>
+    </message>
+    <message>
+        <source>CPU</source>
+        <translation>ИИ</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Seat %1 name</source>
+        <translation>Место %1, имя</translation>
+    </message>
+    <message>
+        <source>Seat %1 kind</source>
+        <translation>Место %1, тип</translation>
+    </message>
+    <message>
+        <source>Seat %1: %2</source>
+        <translation>Место %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TStatistikDialog</name>
+    <message>
+        <source>Single Player Statistics</source>
+        <translation>Статистика одиночной игры</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+</context>
+<context>
+    <name>TableSolve</name>
+    <message>
+        <source>The strategy table was read from the cache.</source>
+        <translation>Таблица стратегии прочитана из кэша.</translation>
+    </message>
+    <message>
+        <source>The strategy table was not computed: cancelled.</source>
+        <translation>Таблица стратегии не рассчитана: отменено.</translation>
+    </message>
+    <message>
+        <source>The strategy table is ready.</source>
+        <translation>Таблица стратегии готова.</translation>
+    </message>
+    <message>
+        <source>The strategy table is ready, but it could not be kept for next time: %1</source>
+        <translation>Таблица стратегии готова, но её не удалось сохранить на следующий раз: %1</translation>
+    </message>
+    <message>
+        <source>The strategy table was read from the installed copy.</source>
+        <translation>Таблица стратегии прочитана из установленной копии.</translation>
+    </message>
+</context>
+</TS>
