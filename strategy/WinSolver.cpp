@@ -100,6 +100,7 @@ struct BlockScratch {
     LaneScratch lanes;
     std::vector<double> rows;
     std::array<double, BlockLanes> failed{};
+    std::vector<double> ended; // seat 1 on turn: [score from the block's first]
 };
 
 // The chances of both seats in rows of seat 0's score and misses, each row
@@ -274,22 +275,39 @@ class LaneSolve {
         // From its end on a lane's turn is worth the same however far it goes.
         lanes.lastRow.fill(last);
         reserve(s, lanes);
+        // What ending on each score from the block's first on is worth, once for all
+        // the lanes that reach it.
+        const int lowest = secondScore(block, 0);
+        s.ended.resize(static_cast<std::size_t>(last + ScoresPerBlock));
+        for (int i = 0; i < static_cast<int>(s.ended.size()); ++i) {
+            const int reached = lowest + i;
+            s.ended[i] =
+                reached < d.goal ? 1 - firstSeat[laneOf(reached, MissesBeforePenalty)] : 1;
+        }
         for (int total = 0; total <= last; ++total) {
-            for (int lane = 0; lane < BlockLanes; ++lane) {
-                const int reached = secondScore(block, lane) + total;
-                const double ended = total < MinimumTurnUnits ? s.failed[lane]
-                                     : reached < d.goal
-                                         ? 1 - firstSeat[laneOf(reached, MissesBeforePenalty)]
-                                         : 1;
-                at(s, total, 0, lane) = std::max(s.failed[lane], ended);
+            double* to = &at(s, total, 0, 0);
+            if (total < MinimumTurnUnits) {
+                for (int lane = 0; lane < BlockLanes; ++lane)
+                    to[lane] = s.failed[lane];
+                continue;
             }
+            const double* ended = s.ended.data() + total;
+            for (int m = 0; m < MissesBeforePenalty; ++m)
+                for (int k = 0; k < ScoresPerBlock; ++k) {
+                    const int lane = m * ScoresPerBlock + k;
+                    to[lane] = std::max(s.failed[lane], ended[k]);
+                }
         }
         for (int n = 1; n <= DiceCount; ++n) {
-            for (int lane = 0; lane < BlockLanes; ++lane) {
-                for (int banked = lanes.end[lane]; banked <= last; ++banked) {
-                    const double thrown = scoring[n] + (1 - scoring[n]) * s.failed[lane];
-                    at(s, banked, n, lane) =
-                        n < DiceCount ? std::max(thrown, at(s, banked, 0, lane)) : thrown;
+            std::array<double, BlockLanes> thrown;
+            for (int lane = 0; lane < BlockLanes; ++lane)
+                thrown[lane] = scoring[n] + (1 - scoring[n]) * s.failed[lane];
+            for (int banked = *std::ranges::min_element(lanes.end); banked <= last; ++banked) {
+                double* to = &at(s, banked, n, 0);
+                const double* ending = &at(s, banked, 0, 0);
+                for (int lane = 0; lane < BlockLanes; ++lane) {
+                    if (banked < lanes.end[lane]) continue;
+                    to[lane] = n < DiceCount ? std::max(thrown[lane], ending[lane]) : thrown[lane];
                 }
             }
         }
