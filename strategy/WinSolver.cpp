@@ -30,9 +30,7 @@ double startingChance(int goal, int own, int other) {
     return otherNeeds * otherNeeds / (needs * needs + otherNeeds * otherNeeds);
 }
 
-// A block's lanes: scores of the other seat, each with every count of misses.
-constexpr int ScoresPerBlock = BlockLanes / MissesBeforePenalty;
-static_assert(BlockLanes % MissesBeforePenalty == 0);
+constexpr int ScoresPerBlock = LaneScores;
 constexpr int RowsTogether = MinimumTurnUnits;
 
 // Seat 0 past the goal, for every score of seat 1 (the lanes past the last score
@@ -225,12 +223,7 @@ class LaneSolve {
                 for (int lane = 0; lane < BlockLanes; ++lane)
                     to[lane] = std::max(s.failed[lane], 1 - next[lane]);
             } else {
-                const double* won = pastGoal.Ending(reached) + blockScores;
-                for (int m = 0; m < MissesBeforePenalty; ++m)
-                    for (int k = 0; k < ScoresPerBlock; ++k) {
-                        const int lane = m * ScoresPerBlock + k;
-                        to[lane] = std::max(s.failed[lane], won[k]);
-                    }
+                BetterOfEach(to, s.failed.data(), pastGoal.Ending(reached) + blockScores, set);
             }
         };
         for (int total = 0; total < end; ++total)
@@ -243,17 +236,10 @@ class LaneSolve {
             const double failing = 1 - scoring[n];
             for (const auto& [from, to] : rowsRead({n}, end, lanes.lastRow)) {
                 for (int banked = from; banked <= to; ++banked) {
-                    const double* won = pastGoal.Throwing(n, first + banked) + blockScores;
-                    double* throwing = &at(s, banked, n, 0);
-                    for (int m = 0; m < MissesBeforePenalty; ++m)
-                        for (int k = 0; k < ScoresPerBlock; ++k) {
-                            const int lane = m * ScoresPerBlock + k;
-                            throwing[lane] = won[k] + failing * s.failed[lane];
-                        }
-                    if (n == DiceCount) continue;
-                    const double* ended = &at(s, banked, 0, 0);
-                    for (int lane = 0; lane < BlockLanes; ++lane)
-                        throwing[lane] = std::max(throwing[lane], ended[lane]);
+                    ThrowOrEnd(&at(s, banked, n, 0),
+                               pastGoal.Throwing(n, first + banked) + blockScores, failing,
+                               s.failed.data(), n < DiceCount ? &at(s, banked, 0, 0) : nullptr,
+                               set);
                 }
             }
         }
@@ -281,8 +267,7 @@ class LaneSolve {
         s.ended.resize(static_cast<std::size_t>(last + ScoresPerBlock));
         for (int i = 0; i < static_cast<int>(s.ended.size()); ++i) {
             const int reached = lowest + i;
-            s.ended[i] =
-                reached < d.goal ? 1 - firstSeat[laneOf(reached, MissesBeforePenalty)] : 1;
+            s.ended[i] = reached < d.goal ? 1 - firstSeat[laneOf(reached, MissesBeforePenalty)] : 1;
         }
         for (int total = 0; total <= last; ++total) {
             double* to = &at(s, total, 0, 0);
@@ -291,12 +276,7 @@ class LaneSolve {
                     to[lane] = s.failed[lane];
                 continue;
             }
-            const double* ended = s.ended.data() + total;
-            for (int m = 0; m < MissesBeforePenalty; ++m)
-                for (int k = 0; k < ScoresPerBlock; ++k) {
-                    const int lane = m * ScoresPerBlock + k;
-                    to[lane] = std::max(s.failed[lane], ended[k]);
-                }
+            BetterOfEach(to, s.failed.data(), s.ended.data() + total, set);
         }
         for (int n = 1; n <= DiceCount; ++n) {
             std::array<double, BlockLanes> thrown;
