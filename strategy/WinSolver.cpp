@@ -70,11 +70,13 @@ class PastGoalLanes {
     std::array<std::vector<double>, DiceCount + 1> throwing;
 };
 
+using RowRanges = std::vector<std::pair<int, int>>;
+
 // The rows from `end` on that a turn worked out below `end` reads, of every
 // place whose dice are in `dice`, with rows past `lastRow` read at `lastRow`:
 // ascending ranges, both ends included.
-std::vector<std::pair<int, int>> rowsRead(std::initializer_list<int> dice, int end,
-                                          const std::array<int, LaneStride>& lastRow) {
+RowRanges rowsRead(std::initializer_list<int> dice, int end,
+                   const std::array<int, LaneStride>& lastRow) {
     std::vector<std::pair<int, int>> ranges;
     for (const LanePlace& p : LanePlaces()) {
         if (std::ranges::find(dice, p.dice) == dice.end()) continue;
@@ -93,6 +95,13 @@ std::vector<std::pair<int, int>> rowsRead(std::initializer_list<int> dice, int e
     }
     return merged;
 }
+
+// What a block of seat 0's turns reads past its end, the same in every sweep.
+struct FirstSeatReads {
+    std::array<int, LaneStride> lastRow{};
+    RowRanges ending;                           // ends, and fewer than five dice
+    std::array<RowRanges, LaneStride> throwing; // [dice]
+};
 
 struct BlockScratch {
     LaneScratch lanes;
@@ -121,6 +130,11 @@ class LaneSolve {
         }
         for (int n = 1; n <= DiceCount; ++n)
             scoring[n] = ChanceToScoreEndingAtOnce(n);
+        firstSeatReads.resize(static_cast<std::size_t>(d.goal) * blocks);
+        for (int first = 0; first < d.goal; ++first)
+            for (int block = 0; block < blocks; ++block)
+                firstSeatReads[static_cast<std::size_t>(first) * blocks + block] =
+                    readsOfFirstSeat(first, block);
     }
 
     int Blocks() const { return blocks; }
@@ -192,6 +206,24 @@ class LaneSolve {
         if (s.rows.size() < size) s.rows.resize(size);
     }
 
+    FirstSeatReads readsOfFirstSeat(int first, int block) const {
+        FirstSeatReads reads;
+        const int end = turnEnd(first);
+        const FirstSeatPastGoal& steady = d.PastGoal(0);
+        reads.lastRow[0] =
+            std::max(end, d.HighestWindow() + 1 + secondScore(block, ScoresPerBlock - 1) - first);
+        for (int n = 1; n <= DiceCount; ++n)
+            reads.lastRow[n] = std::max(end, steady.SteadyFrom(n) - first);
+        // Ending now is part of what fewer than five dice are worth.
+        for (int n = 1; n < DiceCount; ++n)
+            reads.lastRow[n] = std::max(reads.lastRow[n], reads.lastRow[0]);
+        // Also where fewer than five dice are thrown beyond the end, as they may end too.
+        reads.ending = rowsRead({0, 1, 2, 3, 4}, end, reads.lastRow);
+        for (int n = 1; n <= DiceCount; ++n)
+            reads.throwing[n] = rowsRead({n}, end, reads.lastRow);
+        return reads;
+    }
+
     // Seat 0 on turn: every lane has the same turn, only seat 1 differs.
     void fillFirstSeat(LaneBlock& lanes, BlockScratch& s, int first, int firstMisses, int block) {
         const int end = turnEnd(first);
@@ -201,14 +233,9 @@ class LaneSolve {
             row(1, after.score, after.misses) + static_cast<std::size_t>(block) * BlockLanes;
         for (int lane = 0; lane < BlockLanes; ++lane)
             s.failed[lane] = 1 - failedRow[lane];
-        const FirstSeatPastGoal& steady = d.PastGoal(0);
-        lanes.lastRow[0] =
-            std::max(end, d.HighestWindow() + 1 + secondScore(block, ScoresPerBlock - 1) - first);
-        for (int n = 1; n <= DiceCount; ++n)
-            lanes.lastRow[n] = std::max(end, steady.SteadyFrom(n) - first);
-        // Ending now is part of what fewer than five dice are worth.
-        for (int n = 1; n < DiceCount; ++n)
-            lanes.lastRow[n] = std::max(lanes.lastRow[n], lanes.lastRow[0]);
+        const FirstSeatReads& reads =
+            firstSeatReads[static_cast<std::size_t>(first) * blocks + block];
+        lanes.lastRow = reads.lastRow;
         reserve(s, lanes);
 
         const std::size_t blockScores = static_cast<std::size_t>(block) * ScoresPerBlock;
@@ -228,13 +255,12 @@ class LaneSolve {
         };
         for (int total = 0; total < end; ++total)
             ending(total, &at(s, total, 0, 0));
-        // Also where fewer than five dice are thrown beyond the end, as they may end too.
-        for (const auto& [from, to] : rowsRead({0, 1, 2, 3, 4}, end, lanes.lastRow))
+        for (const auto& [from, to] : reads.ending)
             for (int total = from; total <= to; ++total)
                 ending(total, &at(s, total, 0, 0));
         for (int n = 1; n <= DiceCount; ++n) {
             const double failing = 1 - scoring[n];
-            for (const auto& [from, to] : rowsRead({n}, end, lanes.lastRow)) {
+            for (const auto& [from, to] : reads.throwing[n]) {
                 for (int banked = from; banked <= to; ++banked) {
                     ThrowOrEnd(&at(s, banked, n, 0),
                                pastGoal.Throwing(n, first + banked) + blockScores, failing,
@@ -302,6 +328,7 @@ class LaneSolve {
     // [seat][(first * misses + firstMisses - 1) * rowLanes + lane]
     std::array<std::vector<double>, 2> values;
     PastGoalLanes pastGoal;
+    std::vector<FirstSeatReads> firstSeatReads; // [first * blocks + block]
     std::array<double, DiceCount + 1> scoring{};
 };
 } // namespace
