@@ -169,6 +169,7 @@ LANE_VECTOR(__m256d, 4, _mm256)
 // GCC 12 takes the undefined first value inside _mm512_max_pd for an uninitialised one.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#pragma GCC diagnostic ignored "-Wuninitialized"
 #endif
 namespace avx512 {
 LANE_VECTOR(__m512d, 8, _mm512)
@@ -198,25 +199,45 @@ const std::vector<LanePlace>& LanePlaces() {
     return LevelProgram::Get().places;
 }
 
+namespace {
+LaneInstructions resolved(LaneInstructions set) {
+    if (set != LaneInstructions::Best) return set;
+    static const LaneInstructions widest =
+        CanRun(LaneInstructions::Avx512) ? LaneInstructions::Avx512
+        : CanRun(LaneInstructions::Avx2) ? LaneInstructions::Avx2
+                                         : LaneInstructions::Baseline;
+    return widest;
+}
+} // namespace
+
+// Runs `step` from the namespace of `set`'s instructions.
+#define ON_LANE_INSTRUCTIONS(set, step)                                                            \
+    switch (resolved(set)) {                                                                       \
+    case LaneInstructions::Avx512:                                                                 \
+        avx512::step;                                                                              \
+        return;                                                                                    \
+    case LaneInstructions::Avx2:                                                                   \
+        avx2::step;                                                                                \
+        return;                                                                                    \
+    case LaneInstructions::Best:                                                                   \
+    case LaneInstructions::Baseline:                                                               \
+        baseline::step;                                                                            \
+        return;                                                                                    \
+    }
+
 void SolveLaneBlock(const LaneBlock& block, LaneScratch& scratch, LaneInstructions set) {
     const LevelProgram& program = LevelProgram::Get();
     scratch.nodes.resize(program.nodes.size() * BlockLanes);
     scratch.out.resize(LaneStride * BlockLanes);
     scratch.places.resize(program.places.size() + 1 + program.nodes.size());
-    if (set == LaneInstructions::Best)
-        set = CanRun(LaneInstructions::Avx512) ? LaneInstructions::Avx512
-              : CanRun(LaneInstructions::Avx2) ? LaneInstructions::Avx2
-                                               : LaneInstructions::Baseline;
-    switch (set) {
-    case LaneInstructions::Avx512:
-        avx512::solve(program, block, scratch);
-        return;
-    case LaneInstructions::Avx2:
-        avx2::solve(program, block, scratch);
-        return;
-    case LaneInstructions::Best:
-    case LaneInstructions::Baseline:
-        baseline::solve(program, block, scratch);
-        return;
-    }
+    ON_LANE_INSTRUCTIONS(set, solve(program, block, scratch))
+}
+
+void BetterOfEach(double* to, const double* failed, const double* perScore, LaneInstructions set) {
+    ON_LANE_INSTRUCTIONS(set, betterOfEach(to, failed, perScore))
+}
+
+void ThrowOrEnd(double* to, const double* perScore, double failing, const double* failed,
+                const double* ending, LaneInstructions set) {
+    ON_LANE_INSTRUCTIONS(set, throwOrEnd(to, perScore, failing, failed, ending))
 }

@@ -15,6 +15,9 @@
 
 constexpr int BlockLanes = 40;
 constexpr int LaneStride = DiceCount + 1; // places per row: 0 ends the turn, else dice thrown
+// A block's lanes: scores of the other seat, each with every count of misses.
+constexpr int LaneScores = BlockLanes / MissesBeforePenalty;
+static_assert(BlockLanes % MissesBeforePenalty == 0);
 
 enum class LaneInstructions {
     Best,     // the widest the processor has
@@ -58,3 +61,11 @@ struct LaneScratch {
 // lane's turn start, and every position below each lane's end. The ending rows below
 // the largest end must be filled.
 void SolveLaneBlock(const LaneBlock& block, LaneScratch& scratch, LaneInstructions set);
+
+// Steps of filling a block's rows, on the instruction set that solves it. Lanes are
+// [misses * LaneScores + score]; `perScore` holds one value for each score.
+// to = the better of failed and perScore.
+void BetterOfEach(double* to, const double* failed, const double* perScore, LaneInstructions set);
+// to = perScore + failing * failed, or where `ending` is given the better of that and it.
+void ThrowOrEnd(double* to, const double* perScore, double failing, const double* failed,
+                const double* ending, LaneInstructions set);

@@ -86,6 +86,29 @@ void solveLevels(const LevelProgram& program, const LaneBlock& block, LaneScratc
     }
 }
 
+// The maxima take their operands the other way round from std::max, which they
+// then match even for equal values.
+void betterOfEach(double* to, const double* failed, const double* perScore) {
+    static_assert(LaneScores % V::Width == 0);
+    for (int m = 0; m < MissesBeforePenalty; ++m)
+        for (int k = 0; k < LaneScores; k += V::Width) {
+            const int lane = m * LaneScores + k;
+            V::Store(to + lane, V::Max(V::Load(perScore + k), V::Load(failed + lane)));
+        }
+}
+
+void throwOrEnd(double* to, const double* perScore, double failing, const double* failed,
+                const double* ending) {
+    const typename V::T f = V::Broadcast(failing);
+    for (int m = 0; m < MissesBeforePenalty; ++m)
+        for (int k = 0; k < LaneScores; k += V::Width) {
+            const int lane = m * LaneScores + k;
+            typename V::T value = V::Add(V::Load(perScore + k), V::Mul(f, V::Load(failed + lane)));
+            if (ending) value = V::Max(V::Load(ending + lane), value);
+            V::Store(to + lane, value);
+        }
+}
+
 void solve(const LevelProgram& program, const LaneBlock& block, LaneScratch& scratch) {
     solveLevels<V>(program, block, scratch);
 }

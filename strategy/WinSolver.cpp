@@ -30,9 +30,7 @@ double startingChance(int goal, int own, int other) {
     return otherNeeds * otherNeeds / (needs * needs + otherNeeds * otherNeeds);
 }
 
-// A block's lanes: scores of the other seat, each with every count of misses.
-constexpr int ScoresPerBlock = BlockLanes / MissesBeforePenalty;
-static_assert(BlockLanes % MissesBeforePenalty == 0);
+constexpr int ScoresPerBlock = LaneScores;
 constexpr int RowsTogether = MinimumTurnUnits;
 
 // Seat 0 past the goal, for every score of seat 1 (the lanes past the last score
@@ -72,11 +70,13 @@ class PastGoalLanes {
     std::array<std::vector<double>, DiceCount + 1> throwing;
 };
 
+using RowRanges = std::vector<std::pair<int, int>>;
+
 // The rows from `end` on that a turn worked out below `end` reads, of every
 // place whose dice are in `dice`, with rows past `lastRow` read at `lastRow`:
 // ascending ranges, both ends included.
-std::vector<std::pair<int, int>> rowsRead(std::initializer_list<int> dice, int end,
-                                          const std::array<int, LaneStride>& lastRow) {
+RowRanges rowsRead(std::initializer_list<int> dice, int end,
+                   const std::array<int, LaneStride>& lastRow) {
     std::vector<std::pair<int, int>> ranges;
     for (const LanePlace& p : LanePlaces()) {
         if (std::ranges::find(dice, p.dice) == dice.end()) continue;
@@ -96,10 +96,18 @@ std::vector<std::pair<int, int>> rowsRead(std::initializer_list<int> dice, int e
     return merged;
 }
 
+// What a block of seat 0's turns reads past its end, the same in every sweep.
+struct FirstSeatReads {
+    std::array<int, LaneStride> lastRow{};
+    RowRanges ending;                           // ends, and fewer than five dice
+    std::array<RowRanges, LaneStride> throwing; // [dice]
+};
+
 struct BlockScratch {
     LaneScratch lanes;
     std::vector<double> rows;
     std::array<double, BlockLanes> failed{};
+    std::vector<double> ended; // seat 1 on turn: [score from the block's first]
 };
 
 // The chances of both seats in rows of seat 0's score and misses, each row
@@ -122,6 +130,11 @@ class LaneSolve {
         }
         for (int n = 1; n <= DiceCount; ++n)
             scoring[n] = ChanceToScoreEndingAtOnce(n);
+        firstSeatReads.resize(static_cast<std::size_t>(d.goal) * blocks);
+        for (int first = 0; first < d.goal; ++first)
+            for (int block = 0; block < blocks; ++block)
+                firstSeatReads[static_cast<std::size_t>(first) * blocks + block] =
+                    readsOfFirstSeat(first, block);
     }
 
     int Blocks() const { return blocks; }
@@ -193,6 +206,24 @@ class LaneSolve {
         if (s.rows.size() < size) s.rows.resize(size);
     }
 
+    FirstSeatReads readsOfFirstSeat(int first, int block) const {
+        FirstSeatReads reads;
+        const int end = turnEnd(first);
+        const FirstSeatPastGoal& steady = d.PastGoal(0);
+        reads.lastRow[0] =
+            std::max(end, d.HighestWindow() + 1 + secondScore(block, ScoresPerBlock - 1) - first);
+        for (int n = 1; n <= DiceCount; ++n)
+            reads.lastRow[n] = std::max(end, steady.SteadyFrom(n) - first);
+        // Ending now is part of what fewer than five dice are worth.
+        for (int n = 1; n < DiceCount; ++n)
+            reads.lastRow[n] = std::max(reads.lastRow[n], reads.lastRow[0]);
+        // Also where fewer than five dice are thrown beyond the end, as they may end too.
+        reads.ending = rowsRead({0, 1, 2, 3, 4}, end, reads.lastRow);
+        for (int n = 1; n <= DiceCount; ++n)
+            reads.throwing[n] = rowsRead({n}, end, reads.lastRow);
+        return reads;
+    }
+
     // Seat 0 on turn: every lane has the same turn, only seat 1 differs.
     void fillFirstSeat(LaneBlock& lanes, BlockScratch& s, int first, int firstMisses, int block) {
         const int end = turnEnd(first);
@@ -202,14 +233,9 @@ class LaneSolve {
             row(1, after.score, after.misses) + static_cast<std::size_t>(block) * BlockLanes;
         for (int lane = 0; lane < BlockLanes; ++lane)
             s.failed[lane] = 1 - failedRow[lane];
-        const FirstSeatPastGoal& steady = d.PastGoal(0);
-        lanes.lastRow[0] =
-            std::max(end, d.HighestWindow() + 1 + secondScore(block, ScoresPerBlock - 1) - first);
-        for (int n = 1; n <= DiceCount; ++n)
-            lanes.lastRow[n] = std::max(end, steady.SteadyFrom(n) - first);
-        // Ending now is part of what fewer than five dice are worth.
-        for (int n = 1; n < DiceCount; ++n)
-            lanes.lastRow[n] = std::max(lanes.lastRow[n], lanes.lastRow[0]);
+        const FirstSeatReads& reads =
+            firstSeatReads[static_cast<std::size_t>(first) * blocks + block];
+        lanes.lastRow = reads.lastRow;
         reserve(s, lanes);
 
         const std::size_t blockScores = static_cast<std::size_t>(block) * ScoresPerBlock;
@@ -224,35 +250,22 @@ class LaneSolve {
                 for (int lane = 0; lane < BlockLanes; ++lane)
                     to[lane] = std::max(s.failed[lane], 1 - next[lane]);
             } else {
-                const double* won = pastGoal.Ending(reached) + blockScores;
-                for (int m = 0; m < MissesBeforePenalty; ++m)
-                    for (int k = 0; k < ScoresPerBlock; ++k) {
-                        const int lane = m * ScoresPerBlock + k;
-                        to[lane] = std::max(s.failed[lane], won[k]);
-                    }
+                BetterOfEach(to, s.failed.data(), pastGoal.Ending(reached) + blockScores, set);
             }
         };
         for (int total = 0; total < end; ++total)
             ending(total, &at(s, total, 0, 0));
-        // Also where fewer than five dice are thrown beyond the end, as they may end too.
-        for (const auto& [from, to] : rowsRead({0, 1, 2, 3, 4}, end, lanes.lastRow))
+        for (const auto& [from, to] : reads.ending)
             for (int total = from; total <= to; ++total)
                 ending(total, &at(s, total, 0, 0));
         for (int n = 1; n <= DiceCount; ++n) {
             const double failing = 1 - scoring[n];
-            for (const auto& [from, to] : rowsRead({n}, end, lanes.lastRow)) {
+            for (const auto& [from, to] : reads.throwing[n]) {
                 for (int banked = from; banked <= to; ++banked) {
-                    const double* won = pastGoal.Throwing(n, first + banked) + blockScores;
-                    double* throwing = &at(s, banked, n, 0);
-                    for (int m = 0; m < MissesBeforePenalty; ++m)
-                        for (int k = 0; k < ScoresPerBlock; ++k) {
-                            const int lane = m * ScoresPerBlock + k;
-                            throwing[lane] = won[k] + failing * s.failed[lane];
-                        }
-                    if (n == DiceCount) continue;
-                    const double* ended = &at(s, banked, 0, 0);
-                    for (int lane = 0; lane < BlockLanes; ++lane)
-                        throwing[lane] = std::max(throwing[lane], ended[lane]);
+                    ThrowOrEnd(&at(s, banked, n, 0),
+                               pastGoal.Throwing(n, first + banked) + blockScores, failing,
+                               s.failed.data(), n < DiceCount ? &at(s, banked, 0, 0) : nullptr,
+                               set);
                 }
             }
         }
@@ -274,22 +287,33 @@ class LaneSolve {
         // From its end on a lane's turn is worth the same however far it goes.
         lanes.lastRow.fill(last);
         reserve(s, lanes);
+        // What ending on each score from the block's first on is worth, once for all
+        // the lanes that reach it.
+        const int lowest = secondScore(block, 0);
+        s.ended.resize(static_cast<std::size_t>(last + ScoresPerBlock));
+        for (int i = 0; i < static_cast<int>(s.ended.size()); ++i) {
+            const int reached = lowest + i;
+            s.ended[i] = reached < d.goal ? 1 - firstSeat[laneOf(reached, MissesBeforePenalty)] : 1;
+        }
         for (int total = 0; total <= last; ++total) {
-            for (int lane = 0; lane < BlockLanes; ++lane) {
-                const int reached = secondScore(block, lane) + total;
-                const double ended = total < MinimumTurnUnits ? s.failed[lane]
-                                     : reached < d.goal
-                                         ? 1 - firstSeat[laneOf(reached, MissesBeforePenalty)]
-                                         : 1;
-                at(s, total, 0, lane) = std::max(s.failed[lane], ended);
+            double* to = &at(s, total, 0, 0);
+            if (total < MinimumTurnUnits) {
+                for (int lane = 0; lane < BlockLanes; ++lane)
+                    to[lane] = s.failed[lane];
+                continue;
             }
+            BetterOfEach(to, s.failed.data(), s.ended.data() + total, set);
         }
         for (int n = 1; n <= DiceCount; ++n) {
-            for (int lane = 0; lane < BlockLanes; ++lane) {
-                for (int banked = lanes.end[lane]; banked <= last; ++banked) {
-                    const double thrown = scoring[n] + (1 - scoring[n]) * s.failed[lane];
-                    at(s, banked, n, lane) =
-                        n < DiceCount ? std::max(thrown, at(s, banked, 0, lane)) : thrown;
+            std::array<double, BlockLanes> thrown;
+            for (int lane = 0; lane < BlockLanes; ++lane)
+                thrown[lane] = scoring[n] + (1 - scoring[n]) * s.failed[lane];
+            for (int banked = *std::ranges::min_element(lanes.end); banked <= last; ++banked) {
+                double* to = &at(s, banked, n, 0);
+                const double* ending = &at(s, banked, 0, 0);
+                for (int lane = 0; lane < BlockLanes; ++lane) {
+                    if (banked < lanes.end[lane]) continue;
+                    to[lane] = n < DiceCount ? std::max(thrown[lane], ending[lane]) : thrown[lane];
                 }
             }
         }
@@ -304,6 +328,7 @@ class LaneSolve {
     // [seat][(first * misses + firstMisses - 1) * rowLanes + lane]
     std::array<std::vector<double>, 2> values;
     PastGoalLanes pastGoal;
+    std::vector<FirstSeatReads> firstSeatReads; // [first * blocks + block]
     std::array<double, DiceCount + 1> scoring{};
 };
 } // namespace
