@@ -60,14 +60,14 @@ class PastGoalLanes {
     const double* Throwing(int dice, int units) const { return at(throwing[dice], units); }
 
   private:
-    const double* at(const std::vector<double>& v, int units) const {
+    const double* at(const LaneValues& v, int units) const {
         const std::size_t rows = v.size() / scores;
         return v.data() + std::min<std::size_t>(units - goal, rows - 1) * scores;
     }
     int goal;
     int scores;
-    std::vector<double> ending;
-    std::array<std::vector<double>, DiceCount + 1> throwing;
+    LaneValues ending;
+    std::array<LaneValues, DiceCount + 1> throwing;
 };
 
 using RowRanges = std::vector<std::pair<int, int>>;
