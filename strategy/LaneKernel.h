@@ -11,6 +11,8 @@
 #include "TurnModel.h"
 
 #include <array>
+#include <cstddef>
+#include <new>
 #include <vector>
 
 constexpr int BlockLanes = 40;
@@ -25,6 +27,25 @@ enum class LaneInstructions {
     Avx2,
     Avx512,
 };
+
+// Lanes start on cache lines: a block's rows are whole lines apart, so no vector
+// load is split across two.
+constexpr std::size_t LaneAlignment = 64;
+static_assert(BlockLanes * sizeof(double) % LaneAlignment == 0);
+
+template <class T> struct LaneAllocator {
+    using value_type = T;
+    LaneAllocator() = default;
+    template <class U> LaneAllocator(const LaneAllocator<U>&) {}
+    T* allocate(std::size_t n) {
+        return static_cast<T*>(::operator new (n * sizeof(T), std::align_val_t{LaneAlignment}));
+    }
+    void deallocate(T* p, std::size_t n) {
+        ::operator delete (p, n * sizeof(T), std::align_val_t{LaneAlignment});
+    }
+    friend bool operator==(const LaneAllocator&, const LaneAllocator&) { return true; }
+};
+using LaneValues = std::vector<double, LaneAllocator<double>>;
 
 // Whether this processor can run `set`.
 bool CanRun(LaneInstructions set);
@@ -52,8 +73,8 @@ const std::vector<LanePlace>& LanePlaces();
 
 // Scratch of one solving thread, kept between blocks.
 struct LaneScratch {
-    std::vector<double> nodes;
-    std::vector<double> out;
+    LaneValues nodes;
+    LaneValues out;
     std::vector<const double*> places;
 };
 

@@ -60,14 +60,14 @@ class PastGoalLanes {
     const double* Throwing(int dice, int units) const { return at(throwing[dice], units); }
 
   private:
-    const double* at(const std::vector<double>& v, int units) const {
+    const double* at(const LaneValues& v, int units) const {
         const std::size_t rows = v.size() / scores;
         return v.data() + std::min<std::size_t>(units - goal, rows - 1) * scores;
     }
     int goal;
     int scores;
-    std::vector<double> ending;
-    std::array<std::vector<double>, DiceCount + 1> throwing;
+    LaneValues ending;
+    std::array<LaneValues, DiceCount + 1> throwing;
 };
 
 using RowRanges = std::vector<std::pair<int, int>>;
@@ -105,8 +105,8 @@ struct FirstSeatReads {
 
 struct BlockScratch {
     LaneScratch lanes;
-    std::vector<double> rows;
-    std::array<double, BlockLanes> failed{};
+    LaneValues rows;
+    alignas(LaneAlignment) std::array<double, BlockLanes> failed{};
     std::vector<double> ended; // seat 1 on turn: [score from the block's first]
 };
 
@@ -326,7 +326,7 @@ class LaneSolve {
     int blocks;
     std::size_t rowLanes;
     // [seat][(first * misses + firstMisses - 1) * rowLanes + lane]
-    std::array<std::vector<double>, 2> values;
+    std::array<LaneValues, 2> values;
     PastGoalLanes pastGoal;
     std::vector<FirstSeatReads> firstSeatReads; // [first * blocks + block]
     std::array<double, DiceCount + 1> scoring{};
