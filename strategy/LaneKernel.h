@@ -40,9 +40,8 @@ template <class T> struct LaneAllocator {
     T* allocate(std::size_t n) {
         return static_cast<T*>(::operator new (n * sizeof(T), std::align_val_t{LaneAlignment}));
     }
-    void deallocate(T* p, std::size_t n) {
-        ::operator delete (p, n * sizeof(T), std::align_val_t{LaneAlignment});
-    }
+    // Unsized: clang does not declare the sized form unless asked to.
+    void deallocate(T* p, std::size_t) { ::operator delete (p, std::align_val_t{LaneAlignment}); }
     friend bool operator==(const LaneAllocator&, const LaneAllocator&) { return true; }
 };
 using LaneValues = std::vector<double, LaneAllocator<double>>;
