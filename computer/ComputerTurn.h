@@ -21,8 +21,9 @@ void PlayClassicComputerTurn();
 
 // Pauses until the calendar's whole seconds have moved on by Delay. A calendar
 // set back during the pause cannot stretch it: it also ends once Delay seconds
-// have passed on the monotonic clock. Between its readings it calls
-// DuringPause. With a Delay of 0 it returns at once.
+// have passed on the monotonic clock. Between its readings, and once more
+// when the pause is over, it calls DuringPause. With a Delay of 0 it returns
+// at once.
 void WaitDelay();
 
 // WaitDelay, then false when the game was dropped during the pause: a turn

@@ -27,9 +27,13 @@ void WaitDelay() {
     // A game dropped meanwhile (the player closing the window) waits no longer.
     const bool running = Game.GameRunning == 1;
     do {
-        if (MonotonicTime() - startTime >= std::chrono::seconds(delay)) return;
+        if (MonotonicTime() - startTime >= std::chrono::seconds(delay)) break;
         if (DuringPause) DuringPause();
         if (running && Game.GameRunning == 0) return;
         std::this_thread::sleep_for(ReadingInterval);
     } while (CalendarSeconds() - delay < start);
+    // Once more at the end: what came in during the pause is handled as the
+    // pause handles it, never after it, however late this thread ran on a busy
+    // machine. The game may be dropped here too; PauseInRunningGame tells.
+    if (DuringPause) DuringPause();
 }

@@ -84,6 +84,26 @@ TEST_F(ComputerPauseTest, APauseRepaintsTheBoardAndDropsInput) {
     ExpectNoThrowSince(draws);
 }
 
+// A click that comes in as the pause ends, after its last look at the events
+// between readings, is dropped too: on a busy machine that moment can last
+// long, and the click must not throw once the turn is over.
+TEST_F(ComputerPauseTest, AClickComingAsThePauseEndsIsDroppedToo) {
+    HumanBeforeTheFirstThrow();
+    const std::uint64_t draws = RandomDrawCount();
+    int readings = 0;
+    CalendarSeconds = [this, &readings] {
+        // The start reading, the check that the pause goes on, then its end.
+        constexpr int EndingReading = 3;
+        if (++readings == EndingReading) postClick(form->findChild<QPushButton*>("Button1"));
+        return StartSeconds + (readings >= EndingReading ? Game.Delay : 0);
+    };
+    WaitDelay();
+    ASSERT_EQ(readings, 3);
+
+    QCoreApplication::processEvents();
+    ExpectNoThrowSince(draws);
+}
+
 // A right click or double click after the turn acts where the pointer last
 // moved; a move made while the computer paused must count.
 TEST_F(ComputerPauseTest, APauseKeepsThePointerPositionCurrent) {

@@ -128,13 +128,25 @@ for _ in $(seq 40); do
 done
 [ -n "$seen" ] || fail "the computer's throw never showed during its turn"
 
-# A computer turn that throws again and again takes a while.
+# What the screen shows, for a failure's message.
+board_state() {
+  local seat on=none
+  for seat in 0 1; do on_turn $seat && on="seat $((seat + 1))"; done
+  echo "on turn: $on; dice on the table: $(table_shows_dice && echo yes || echo no)"
+}
+
+# A computer turn that throws again and again takes a while. No box may come up
+# in it: the computer's moves are never refused.
 for _ in $(seq 240); do
   sleep 0.25
+  if xdotool search --onlyvisible --name '^ $' >/dev/null; then
+    import -window root "$work/shot.png"
+    fail "a box came up during the computer's turn ($(board_state))"
+  fi
   import -window root "$work/shot.png"
   on_turn 0 && break
 done
-on_turn 0 || fail "the computer's turn did not end"
+on_turn 0 || fail "the computer's turn did not end after a minute ($(board_state))"
 
 # During a game, End asks first (a box titled with a blank); Enter answers Yes.
 question=$(game_menu e '^ $') || fail "Game, End did not ask"

@@ -32,9 +32,14 @@ ANSWER_WITHIN = 1.0  # seconds
 # A computer's pause lasts more than a second; what a test does inside one
 # stays well below that.
 INSIDE_A_PAUSE = 0.8
-# Clicks start no later than this after the change that began the pause, so
-# that they reach the program well inside it even when the machine is busy.
-CLICKS_BEGIN_WITHIN = 0.4
+# Clicks start no later than this after the change that began the pause, and
+# none is sent later than CLICKS_END_WITHIN, so that they reach the program
+# well inside it even when the machine is busy.
+CLICKS_BEGIN_WITHIN = 0.5
+CLICKS_END_WITHIN = 0.7
+# A command may draw more than once (the end of a turn: the dice table, then the
+# score board); the board counts as drawn once it has stayed the same this long.
+SETTLED_FOR = 0.15
 MAGENTA = (255, 0, 255)  # the covering window's colour, used nowhere in the program
 
 
@@ -55,6 +60,20 @@ def next_change(session, before, limit):
         unchanged = time.monotonic()
         time.sleep(0.02)
     return None, unchanged
+
+
+def settled(session, shot, limit=5.0):
+    """The board once it has stayed as it is for SETTLED_FOR seconds."""
+    end = time.monotonic() + limit
+    since = time.monotonic()
+    while time.monotonic() < end:
+        time.sleep(0.05)
+        later = session.shot()
+        if later.data != shot.data:
+            shot, since = later, time.monotonic()
+        elif time.monotonic() - since >= SETTLED_FOR:
+            return shot
+    raise Failure("the board never stood still")
 
 
 def check_pings(session):
@@ -150,17 +169,19 @@ def clicks_in_computer_turn(session):
         changed, not_yet_drawn = next_change(session, shot, 5)
         if changed is None:
             raise Failure("the computer's turn stands still")
-        # A throw draws twice (the old places erased, then the dice): read
-        # the board once both are on the screen.
-        time.sleep(0.1)
-        shot = session.shot()
+        # A throw draws twice (the old places erased, then the dice), the end of
+        # the turn too: read the board once all of it is on the screen.
+        shot = settled(session, changed)
         if session.on_turn(shot, 0):
             break
         if time.monotonic() - not_yet_drawn > CLICKS_BEGIN_WITHIN:
             continue  # too late in this pause: the clicks could land after the turn
-        for _ in range(3):
+        clicks = 0
+        while clicks < 3 and time.monotonic() - not_yet_drawn < CLICKS_END_WITHIN:
             session.click_client(THROW_BUTTON)
+            clicks += 1
             time.sleep(0.05)
+        clicked_in = time.monotonic() - not_yet_drawn
         pause_left = not_yet_drawn + INSIDE_A_PAUSE - time.monotonic()
         during, _ = next_change(session, shot, pause_left)
         if during is not None:
@@ -168,7 +189,8 @@ def clicks_in_computer_turn(session):
             session.save(during, "clicks-during")
             raise Failure("the board changed inside the computer's pause after clicks")
         if session.find_window(" "):
-            raise Failure("a warning came up during the computer's turn")
+            raise Failure(f"a warning came up during the computer's turn ({clicks} clicks,"
+                          f" the last {clicked_in:.2f} s after the board changed)")
         clicked_pauses += 1
     return clicked_pauses
 

@@ -141,6 +141,11 @@ class Session:
         english(self.env)
         self.env["XDG_CONFIG_HOME"] = str(self.work / "config")
         self.env["HOME"] = str(self.work)
+        # Nothing of the desktop this runs in: no session or accessibility bus of the
+        # caller's, no runtime folder shared with other runs.
+        self.env["XDG_RUNTIME_DIR"] = str(self.work)
+        for name in ("DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "SESSION_MANAGER"):
+            self.env.pop(name, None)
         self.program = None
 
     def start(self, program):

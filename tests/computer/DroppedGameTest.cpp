@@ -12,7 +12,8 @@ class DroppedGameTest : public ScriptedTurnTest {
   protected:
     void SetUp() override {
         ScriptedTurnTest::SetUp();
-        // One second on per reading: each pause handles events once.
+        // One second on per reading: each pause handles events once between its
+        // readings and once at its end.
         CalendarSeconds = [second = std::int64_t{1000}]() mutable { return second++; };
     }
     void TearDown() override {
@@ -21,7 +22,7 @@ class DroppedGameTest : public ScriptedTurnTest {
     }
 
     // Plays seat 0's turn of two throws, then seat 1's, dropping the game in
-    // pause number dropAt (none when it is past the last).
+    // DuringPause call number dropAt (none when it is past the last).
     void play(std::size_t dropAt) {
         Game = GameState{};
         events.clear();
@@ -49,7 +50,7 @@ TEST_F(DroppedGameTest, ATurnEndsInThePauseThatDroppedTheGame) {
     play(SIZE_MAX);
     const std::string whole = events;
     // Seat 0: three throws, the last scoring nothing; then seat 1's failed throw.
-    ASSERT_EQ(whole, "PTPCPTPCPTPCPEPTPCPE");
+    ASSERT_EQ(whole, "PPTPPCPPTPPCPPTPPCPPEPPTPPCPPE");
     const auto pauses = static_cast<std::size_t>(std::ranges::count(whole, 'P'));
 
     for (std::size_t dropAt = 0; dropAt < pauses; ++dropAt) {

@@ -100,9 +100,11 @@ TEST_F(DuringPauseTest, AGameDroppedInThePauseEndsIt) {
 
 INSTANTIATE_TEST_SUITE_P(
     Pauses, DuringPauseTest,
+    // Each pause handles events once more when it is over, so that a click
+    // that came in late in it is not left to act after it.
     testing::Values(PauseCase{"NoDelayHandlesNothing", 0, 0, 0},
-                    PauseCase{"TwoSecondsHandleEventsAtEachReading", 2, 0, 5},
+                    PauseCase{"TwoSecondsHandleEventsAtEachReadingAndAtTheEnd", 2, 0, 6},
                     // A close question answered after a minute: the pause is over.
-                    PauseCase{"ALongQuestionEndsThePause", 2, 60, 1}),
+                    PauseCase{"ALongQuestionEndsThePause", 2, 60, 2}),
     [](const testing::TestParamInfo<PauseCase>& info) { return info.param.name; });
 } // namespace

@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Sourced by the scripts that start the real game and look at its window. It
-# makes the folder work, with the game's settings under work/config; on exit
-# it ends the game (app_pid) and the X server (xvfb_pid) and removes work.
+# makes the folder work, with the game's settings under work/config and its
+# cache and runtime folders beside them; on exit it ends the game (app_pid)
+# and the X server (xvfb_pid) and removes work.
 work=$(mktemp -d)
 xvfb_pid=
 app_pid=
@@ -16,6 +17,12 @@ cleanup() {
 }
 trap cleanup EXIT
 export XDG_CONFIG_HOME="$work/config"
+export XDG_CACHE_HOME="$work/cache"
+# Nothing of the desktop this runs in: no session or accessibility bus of the
+# caller's, no runtime folder shared with other runs.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS SESSION_MANAGER
 unset QT_QPA_PLATFORM
 # The program's English texts, whatever language the machine speaks.
 unset LANGUAGE LC_ALL LC_MESSAGES
