@@ -135,33 +135,55 @@ board_state() {
   echo "on turn: $on; dice on the table: $(table_shows_dice && echo yes || echo no)"
 }
 
-# A computer turn that throws again and again takes a while. No box may come up
-# in it: the computer's moves are never refused.
+ini="$XDG_CONFIG_HOME/rollamo/rollamo.ini"
+
+# Answers the box titled with a blank with Enter, again while it stays, and
+# returns once the window titled $1 is gone.
+answer_until_gone() { # title box
+  xdotool windowfocus --sync "$2"
+  for _ in $(seq 40); do
+    xdotool key Return
+    sleep 0.5
+    xdotool search --onlyvisible --name "$1" >/dev/null || return 0
+  done
+  return 1
+}
+
+# A computer turn that throws again and again takes a while. The only box that
+# may come up in it tells of the computer's win: four 1s or five of a kind in
+# one throw win the game at once. The statistics count the game as the human's
+# loss once that box is answered; any other box is a fault.
+won=
 for _ in $(seq 240); do
   sleep 0.25
-  if xdotool search --onlyvisible --name '^ $' >/dev/null; then
-    import -window root "$work/shot.png"
-    fail "a box came up during the computer's turn ($(board_state))"
-  fi
   import -window root "$work/shot.png"
+  box=$(xdotool search --onlyvisible --name '^ $' | head -n 1)
+  if [ -n "$box" ]; then
+    state=$(board_state)
+    answer_until_gone '^ $' "$box" || fail "the box in the computer's turn stays open"
+    grep -q '^Single Lost=1\r\?$' "$ini" 2>/dev/null ||
+      fail "a box came up during the computer's turn ($state)"
+    won=1
+    break
+  fi
   on_turn 0 && break
 done
-on_turn 0 || fail "the computer's turn did not end after a minute ($(board_state))"
+[ -n "$won" ] || on_turn 0 || fail "the computer's turn did not end after a minute ($(board_state))"
 
-# During a game, End asks first (a box titled with a blank); Enter answers Yes.
-question=$(game_menu e '^ $') || fail "Game, End did not ask"
-xdotool windowfocus --sync "$question"
-for _ in $(seq 40); do
-  xdotool key Return
-  sleep 0.5
-  xdotool search --onlyvisible --name '^Rollamo$' >/dev/null || break
-done
+if [ -n "$won" ]; then
+  echo "the computer won in its first turn"
+  # With no game running, End closes the window without asking.
+  end_game "$window"
+else
+  # During a game, End asks first (a box titled with a blank); Enter answers Yes.
+  question=$(game_menu e '^ $') || fail "Game, End did not ask"
+  answer_until_gone '^Rollamo$' "$question"
+fi
 
 wait "$app_pid"
 status=$?
 app_pid=
 [ "$status" = 0 ] || fail "exit code $status"
 
-ini="$XDG_CONFIG_HOME/rollamo/rollamo.ini"
 grep -q '^Delay=2\r\?$' "$ini" 2>/dev/null || fail "no Delay=2 in $ini"
 echo "passed"

@@ -21,6 +21,7 @@ Usage: window-during-computer-turns.py CHECK --program PATH [--shots DIR]
 Exit status 77 when Xvfb, openbox or python3-xlib is missing.
 """
 
+import re
 import sys
 import time
 
@@ -159,8 +160,35 @@ def check_answers(session):
         raise Failure("no Delay=2 stored")
 
 
-def clicks_in_computer_turn(session):
-    """Clicks "Throw Dice" in each pause of the computer's turn; how many pauses."""
+def lost_games(session):
+    """How many games against the computer the statistics count as lost."""
+    found = re.search(r"^Single Lost=(\d+)", session.settings(), re.MULTILINE)
+    return int(found.group(1)) if found else 0
+
+
+def computer_won(session, lost_before, fault):
+    """Whether a box is up because the computer has won. Four 1s or five of a kind
+    in one throw win the game at the end of the round, in any turn; the box that
+    says so is the only one that may come up. It is answered, and the statistics
+    then count the game as lost. Any other box: Failure(fault)."""
+    box = session.find_window(" ")
+    if not box:
+        return False
+    session.activate(box)
+    session.key("Return")
+    session.wait(lambda: not session.find_window(" "), 5, "the box stays open")
+    end = time.monotonic() + 5
+    while time.monotonic() < end:
+        if lost_games(session) > lost_before:
+            print("the computer won the game; a new one")
+            return True
+        time.sleep(0.1)
+    raise Failure(fault)
+
+
+def clicks_in_computer_turn(session, lost_before):
+    """Clicks "Throw Dice" in each pause of the computer's turn: how many pauses,
+    and whether the computer won the game in it."""
     shot = session.shot()
     clicked_pauses = 0
     while not session.on_turn(shot, 0):
@@ -168,6 +196,8 @@ def clicks_in_computer_turn(session):
         # and nothing may change until the pause is over.
         changed, not_yet_drawn = next_change(session, shot, 5)
         if changed is None:
+            if computer_won(session, lost_before, "a box came up at the end of the computer's turn"):
+                return clicked_pauses, True
             raise Failure("the computer's turn stands still")
         # A throw draws twice (the old places erased, then the dice), the end of
         # the turn too: read the board once all of it is on the screen.
@@ -188,30 +218,35 @@ def clicks_in_computer_turn(session):
             session.save(shot, "clicks-before")
             session.save(during, "clicks-during")
             raise Failure("the board changed inside the computer's pause after clicks")
-        if session.find_window(" "):
-            raise Failure(f"a warning came up during the computer's turn ({clicks} clicks,"
-                          f" the last {clicked_in:.2f} s after the board changed)")
         clicked_pauses += 1
-    return clicked_pauses
+        if computer_won(session, lost_before,
+                        f"a warning came up during the computer's turn ({clicks} clicks,"
+                        f" the last {clicked_in:.2f} s after the board changed)"):
+            return clicked_pauses, True
+    return clicked_pauses, False
 
 
 def check_clicks(session):
-    session.new_game()  # seat 1 Human, seat 2 CPU
     clicked_pauses = 0
+    game_over = True
     for _ in range(8):
+        if game_over:
+            session.new_game()  # seat 1 Human, seat 2 CPU
+        lost = lost_games(session)
         session.click_client(THROW_BUTTON)
         session.wait(lambda: session.table_shows_dice(session.shot()), 5, "the human's throw")
         # Nothing put aside: the turn fails and the computer plays.
         session.click_client(NEXT_BUTTON)
         session.wait(lambda: session.on_turn(session.shot(), 1), 5, "the computer is not on turn")
-        clicked_pauses += clicks_in_computer_turn(session)
-        time.sleep(1.0)
-        shot = session.shot()
-        if session.table_shows_dice(shot):
-            session.save(shot, "clicks-after")
-            raise Failure("a click from the computer's turn threw for the human")
-        if session.find_window(" "):
-            raise Failure("a warning came up after the computer's turn")
+        pauses, game_over = clicks_in_computer_turn(session, lost)
+        clicked_pauses += pauses
+        if not game_over:
+            time.sleep(1.0)
+            shot = session.shot()
+            if session.table_shows_dice(shot):
+                session.save(shot, "clicks-after")
+                raise Failure("a click from the computer's turn threw for the human")
+            game_over = computer_won(session, lost, "a warning came up after the computer's turn")
         if clicked_pauses >= 3:
             return
     raise Failure(f"only {clicked_pauses} pauses were clicked in")
