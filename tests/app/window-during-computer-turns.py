@@ -132,12 +132,39 @@ def visible_part(session, window):
     return left, y + 40, right - left, height - 80
 
 
+def answer_box(session, box, key="Return"):
+    session.activate(box)
+    session.key(key)
+    session.wait(lambda: not session.find_window(" "), 5, "the box stays open")
+
+
+def ended_with_a_winner(session):
+    """Whether the game of the computers has ended. Four 1s or five of a kind in one
+    throw win it at the end of any round; before a close request, the winner's box
+    is the only one that may be up. It is answered."""
+    box = session.find_window(" ")
+    if box:
+        answer_box(session, box)
+        print("the computers' game has ended; a new one")
+    return box is not None
+
+
 def check_answers(session):
     help_window = open_help(session)
-    two_computers(session)
-    check_pings(session)
-    check_cover(session, session.client_area(), "board")
-    check_cover(session, visible_part(session, help_window), "help window")
+    for _ in range(3):
+        two_computers(session)
+        try:
+            check_pings(session)
+            check_cover(session, session.client_area(), "board")
+            check_cover(session, visible_part(session, help_window), "help window")
+        except Failure:
+            if not ended_with_a_winner(session):
+                raise
+            continue
+        if not ended_with_a_winner(session):
+            break
+    else:
+        raise Failure("three games of the computers in a row ended at once")
 
     session.request_close()
     question = wait_for_question(session)
@@ -174,9 +201,7 @@ def computer_won(session, lost_before, fault):
     box = session.find_window(" ")
     if not box:
         return False
-    session.activate(box)
-    session.key("Return")
-    session.wait(lambda: not session.find_window(" "), 5, "the box stays open")
+    answer_box(session, box)
     end = time.monotonic() + 5
     while time.monotonic() < end:
         if lost_games(session) > lost_before:
