@@ -31,12 +31,6 @@ NO_PAUSE = "[Game]\nDelay=0.5\n"
 BOX_TITLE = " "
 
 
-def answer(session, box, key):
-    session.activate(box)
-    session.key(key)
-    session.wait(lambda: not session.find_window(BOX_TITLE), 5, "the box stays open")
-
-
 def check_without_pause(session):
     session.new_game(cpu_seats=(0, 1))
     session.request_close()
@@ -44,7 +38,7 @@ def check_without_pause(session):
     winner = session.wait_for_window(BOX_TITLE, limit=30)
     print(f"winner box {time.monotonic() - sent:.2f} s after the close request")
     session.save(session.shot(), "without-pause-winner")
-    answer(session, winner, "Return")
+    session.answer(winner)
     answered = time.monotonic()
     code = session.exit_code(10)
     print(f"program ended {time.monotonic() - answered:.2f} s after the winner box")
@@ -80,7 +74,7 @@ def check_under_a_warning(session):
     session.activate(warning)
     session.key("Return")
     question = question_after(session, warning)
-    answer(session, question, "Escape")  # No
+    session.answer(question, "Escape")  # No
     try:  # once repainted where the boxes were
         session.wait(lambda: session.shot().data == before.data, 3, "")
     except Failure:

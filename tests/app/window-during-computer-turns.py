@@ -132,19 +132,13 @@ def visible_part(session, window):
     return left, y + 40, right - left, height - 80
 
 
-def answer_box(session, box, key="Return"):
-    session.activate(box)
-    session.key(key)
-    session.wait(lambda: not session.find_window(" "), 5, "the box stays open")
-
-
 def ended_with_a_winner(session):
     """Whether the game of the computers has ended. Four 1s or five of a kind in one
     throw win it at the end of any round; before a close request, the winner's box
     is the only one that may be up. It is answered."""
     box = session.find_window(" ")
     if box:
-        answer_box(session, box)
+        session.answer(box)
         print("the computers' game has ended; a new one")
     return box is not None
 
@@ -168,9 +162,7 @@ def check_answers(session):
 
     session.request_close()
     question = wait_for_question(session)
-    session.activate(question)
-    session.key("Escape")  # No
-    session.wait(lambda: not session.find_window(" "), 5, "the question stays open")
+    session.answer(question, "Escape")  # No
     if next_change(session, session.shot(), 6)[0] is None:
         raise Failure("the computers did not play on after No")
     if session.ping() is None:
@@ -201,7 +193,7 @@ def computer_won(session, lost_before, fault):
     box = session.find_window(" ")
     if not box:
         return False
-    answer_box(session, box)
+    session.answer(box)
     end = time.monotonic() + 5
     while time.monotonic() < end:
         if lost_games(session) > lost_before:

@@ -268,6 +268,12 @@ class Session:
                 if time.monotonic() >= end:
                     raise
 
+    def answer(self, box, key="Return"):
+        """Answers a message box (Qt titles it with a blank) with a key."""
+        self.activate(box)
+        self.key(key)
+        self.wait(lambda: not self.find_window(" "), 5, "the box stays open")
+
     def send_to_root(self, window, message, data):
         event = protocol.event.ClientMessage(window=window, client_type=self.atom(message),
                                              data=(32, data))
