@@ -4,16 +4,16 @@
 
 #pragma once
 
+#include "Rules.h"
+
 #include <cstdint>
 #include <string>
 
-// A turn scores only when it reaches this many points.
-constexpr std::int32_t MinimumTurnPoints = 350;
-// Every this many failed turns in a row cost the seat PenaltyPoints.
-constexpr std::int32_t MissesBeforePenalty = 5;
-constexpr std::int32_t PenaltyPoints = 1000;
-// A seat with at least this many points may win at the end of a round.
-constexpr std::int32_t WinningPoints = 10000;
+// The game's own rules, by their old names.
+constexpr std::int32_t MinimumTurnPoints = DefaultRules.BankMinimum;
+constexpr std::int32_t MissesBeforePenalty = DefaultRules.PenaltyTurns;
+constexpr std::int32_t PenaltyPoints = DefaultRules.PenaltyPoints;
+constexpr std::int32_t WinningPoints = DefaultRules.Goal;
 
 inline const std::string NoDiceAsideWarning = "You must put aside at least one dice !";
 inline const std::string NoCountingDiceWarning = "You must put aside at least one counting dice !";

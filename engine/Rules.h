@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstdint>
+
+// Which of the seats at or above the goal wins when a round ends; a tie goes
+// to the seat further left either way.
+enum class WinnerRule : std::int32_t {
+    LowestScore = 0,
+    HighestScore = 1,
+};
+
+// The rules a game is played by. The defaults are the game's own rules; a
+// table may choose others (house rules) before a game starts, and the game
+// keeps the rules it started with to its end.
+struct Rules {
+    // A round ends the game when a seat has at least this score.
+    std::int32_t Goal = 10000;
+    // A turn scores only when its points reach this.
+    std::int32_t BankMinimum = 350;
+    // While a seat's score is 0 its turn scores only when its points reach
+    // this; 0 is no entry rule.
+    std::int32_t EntryMinimum = 0;
+    // After this many failed turns in a row the seat loses PenaltyPoints (never
+    // going below 0) and its count starts again; 0 turns is no penalty.
+    std::int32_t PenaltyTurns = 5;
+    std::int32_t PenaltyPoints = 1000;
+    WinnerRule Winner = WinnerRule::LowestScore;
+
+    friend bool operator==(const Rules&, const Rules&) = default;
+};
+
+inline constexpr Rules DefaultRules{};
+
+// The rules of this thread's game, next to Game: the program's one game, or
+// each simulator worker's own.
+extern thread_local Rules GameRules;
