@@ -6,6 +6,7 @@
 #include "BoardImages.h"
 #include "BoardPainting.h"
 #include "GameState.h"
+#include "Rules.h"
 
 DieView ViewOfDie(int die) {
     const bool thrown = IsFace(Game.DieFace[die]) && Game.DieState[die] != NotThrown;
@@ -38,6 +39,6 @@ SeatView ViewOfSeat(int seat) {
             false,
             Game.PlayerNames[seat],
             Game.Scores[seat],
-            Game.MissesLeft[seat],
+            HasPenalty(GameRules) ? std::optional(Game.MissesLeft[seat]) : std::nullopt,
             seat == Game.CurrentPlayer && Game.GameRunning == 1};
 }

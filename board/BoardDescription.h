@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // What each die, slot, the turn points box and each seat of the score board
@@ -37,7 +38,7 @@ struct SeatView {
     bool empty = true;
     std::string name;
     std::int32_t score = 0;
-    std::int32_t failedTurnsLeft = 0;
-    bool onTurn = false; // only while a game runs
+    std::optional<std::int32_t> failedTurnsLeft; // none without a penalty
+    bool onTurn = false;                         // only while a game runs
 };
 SeatView ViewOfSeat(int seat);

@@ -108,7 +108,9 @@ bool DieDrawn(int die) {
 }
 
 bool TurnPointsBankable() {
-    return Game.SelectionPoints != 0 && Game.TurnTotal + Game.SelectionPoints >= MinimumTurnPoints;
+    const std::int32_t score = IsSeat(Game.CurrentPlayer) ? Game.Scores[Game.CurrentPlayer] : 0;
+    return Game.SelectionPoints != 0 &&
+           Game.TurnTotal + Game.SelectionPoints >= TurnMinimum(GameRules, score);
 }
 
 void DrawScoreBoard(Canvas& canvas) {
@@ -120,6 +122,8 @@ void DrawScoreBoard(Canvas& canvas) {
         const int column = ScoreColumn(seat);
         writeCentred(canvas, column, NameRow, Game.PlayerNames[seat]);
         writeCentred(canvas, column, ScoreRow, std::to_string(Game.Scores[seat]));
-        writeCentred(canvas, column, MissesRow, std::to_string(Game.MissesLeft[seat]));
+        // Without a penalty no failed turns are counted, so none are shown.
+        if (HasPenalty(GameRules))
+            writeCentred(canvas, column, MissesRow, std::to_string(Game.MissesLeft[seat]));
     }
 }

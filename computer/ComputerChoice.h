@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-// The computer's margin above MinimumTurnPoints is drawn from 0 to this less one.
+// The computer's margin above the points a turn must reach is drawn from 0 to this less one.
 constexpr std::int32_t MarginRange = 400;
 
 // What the computer's choice left after a throw.

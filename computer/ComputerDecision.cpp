@@ -4,8 +4,6 @@
 
 #include "ComputerDecision.h"
 
-#include "GameCommands.h"
-
 #include <array>
 #include <utility>
 
@@ -19,21 +17,20 @@ struct DecisionRow {
 
 constexpr bool Again = true;
 constexpr bool Stop = false;
-constexpr std::int32_t Min = MinimumTurnPoints;
 
 // Tried from the top; the first row that applies decides. A free of 0 always
 // leaves left 0, so the first row takes it.
 // clang-format off
 constexpr std::array<DecisionRow, 10> Decisions{{
     /* 1 */ {[](Outcome t) { return t.left == 0; }, Again}, // hot dice
-    /* 2 */ {[](Outcome t) { return t.left == 1 && t.total >= Min; }, Stop},
+    /* 2 */ {[](Outcome t) { return t.left == 1 && t.total >= t.minimum; }, Stop},
     /* 3 */ {[](Outcome t) { return t.free == 1; }, Stop},
-    /* 4 */ {[](Outcome t) { return t.free == 2 && t.banked >= Min; }, Stop},
+    /* 4 */ {[](Outcome t) { return t.free == 2 && t.banked >= t.minimum; }, Stop},
     /* 4 */ {[](Outcome t) { return t.free == 2 && t.chosen >= 1; }, Again},
     /* 4 */ {[](Outcome t) { return t.free == 2 && t.chosen == 0; }, Stop},
     /* 5 */ {[](Outcome t) { return t.free >= 3 && t.chosen == 0; }, Stop},
-    /* 5 */ {[](Outcome t) { return t.free >= 3 && t.left <= 2 && t.banked >= Min; }, Stop},
-    /* 5 */ {[](Outcome t) { return t.free >= 3 && t.left >= 3 && t.banked >= Min + t.margin; }, Stop},
+    /* 5 */ {[](Outcome t) { return t.free >= 3 && t.left <= 2 && t.banked >= t.minimum; }, Stop},
+    /* 5 */ {[](Outcome t) { return t.free >= 3 && t.left >= 3 && t.banked >= t.minimum + t.margin; }, Stop},
     /* 5 */ {[](Outcome t) { return t.free >= 3; }, Again},
 }};
 // clang-format on

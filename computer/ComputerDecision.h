@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ComputerChoice.h"
+#include "Rules.h"
 
 #include <cstdint>
 
@@ -12,6 +13,7 @@
 struct ThrowOutcome : ThrowChoice {
     std::int32_t banked = 0; // TurnTotal after the throw, without this throw's dice
     std::int32_t total = 0;  // TurnTotal + SelectionPoints once the chosen dice are scored
+    std::int32_t minimum = DefaultRules.BankMinimum; // what the turn must reach to score
 };
 
 // True to throw again, false to end the turn.

@@ -39,7 +39,8 @@ void PlayClassicComputerTurn() {
         ScoreAsideDice();
         CallHook(hooks.DrawDiceTable);
         if (!PauseInRunningGame()) return;
-        throwAgain = ThrowAgain({choice, banked, game.TurnTotal + game.SelectionPoints});
+        throwAgain = ThrowAgain({choice, banked, game.TurnTotal + game.SelectionPoints,
+                                 TurnMinimum(GameRules, game.Scores[game.CurrentPlayer])});
     }
     NextPlayer();
 }

@@ -33,7 +33,8 @@ void NextPlayer();
 // Runs when a round is complete: names the winner, if any, and ends the game.
 void EndOfRoundCheck();
 
-// The seat that wins now, or -1: the lowest score of WinningPoints or more, ties to the lower seat.
+// The seat that wins now by GameRules, or -1: of the seats at the goal or above, the lowest
+// (or highest) score, ties to the lower seat.
 int FindWinner();
 
 // "...and the winner after %d turns is: %s !"

@@ -9,18 +9,19 @@
 #include <algorithm>
 
 namespace {
-void settleTurn(GameState& game) {
+void settleTurn(GameState& game, const Rules& rules) {
     const int seat = game.CurrentPlayer;
     if (!IsSeat(seat)) return;
     const std::int32_t turnPoints = game.SelectionPoints + game.TurnTotal;
-    if (game.SelectionPoints > 0 && turnPoints >= MinimumTurnPoints) {
+    if (game.SelectionPoints > 0 && turnPoints >= TurnMinimum(rules, game.Scores[seat])) {
         game.Scores[seat] += turnPoints;
-        game.MissesLeft[seat] = MissesBeforePenalty;
+        game.MissesLeft[seat] = rules.PenaltyTurns;
         return;
     }
+    if (!HasPenalty(rules)) return;
     if (--game.MissesLeft[seat] <= 0) {
-        game.MissesLeft[seat] = MissesBeforePenalty;
-        game.Scores[seat] = std::max(0, game.Scores[seat] - PenaltyPoints);
+        game.MissesLeft[seat] = rules.PenaltyTurns;
+        game.Scores[seat] = std::max(0, game.Scores[seat] - rules.PenaltyPoints);
     }
 }
 
@@ -50,7 +51,7 @@ void NextPlayer() {
         CallHook(hooks.ShowWarning, AllAsideWarning);
         return;
     }
-    settleTurn(game);
+    settleTurn(game, GameRules);
     game.SelectionPoints = 0;
     game.TurnTotal = 0;
     passTurn(game, hooks);

@@ -25,7 +25,8 @@ struct Rules {
     // this; 0 is no entry rule.
     std::int32_t EntryMinimum = 0;
     // After this many failed turns in a row the seat loses PenaltyPoints (never
-    // going below 0) and its count starts again; 0 turns is no penalty.
+    // going below 0) and its count starts again; 0 turns (with 0 points) is no
+    // penalty, and then no count is kept.
     std::int32_t PenaltyTurns = 5;
     std::int32_t PenaltyPoints = 1000;
     WinnerRule Winner = WinnerRule::LowestScore;
@@ -34,6 +35,16 @@ struct Rules {
 };
 
 inline constexpr Rules DefaultRules{};
+
+constexpr bool HasPenalty(const Rules& rules) {
+    return rules.PenaltyTurns > 0;
+}
+
+// The points a turn must reach to score for a seat that has `score` points.
+constexpr std::int32_t TurnMinimum(const Rules& rules, std::int32_t score) {
+    return score == 0 && rules.EntryMinimum > rules.BankMinimum ? rules.EntryMinimum
+                                                                : rules.BankMinimum;
+}
 
 // The rules of this thread's game, next to Game: the program's one game, or
 // each simulator worker's own.

@@ -10,7 +10,7 @@ void StartGame() {
     Game.RoundCounter = 1;
     for (int seat = 0; seat < SeatCount; ++seat) {
         Game.Scores[seat] = 0;
-        Game.MissesLeft[seat] = MissesBeforePenalty;
+        Game.MissesLeft[seat] = GameRules.PenaltyTurns;
     }
     Game.AsideSlots.fill(EmptySlot);
     Game.DieState.fill(OnTable);

@@ -66,6 +66,14 @@
         <source>slot %1, die %2 showing %3</source>
         <translation>Ablage %1, Würfel %2 zeigt %3</translation>
     </message>
+    <message>
+        <source>%1, score %2, on turn</source>
+        <translation>%1, Punktestand %2, am Zug</translation>
+    </message>
+    <message>
+        <source>%1, score %2</source>
+        <translation>%1, Punktestand %2</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

@@ -66,6 +66,14 @@
         <source>slot %1, die %2 showing %3</source>
         <translation>casilla %1, dado %2 con un %3</translation>
     </message>
+    <message>
+        <source>%1, score %2, on turn</source>
+        <translation>%1, puntuación %2, en su turno</translation>
+    </message>
+    <message>
+        <source>%1, score %2</source>
+        <translation>%1, puntuación %2</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

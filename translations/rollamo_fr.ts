@@ -66,6 +66,14 @@
         <source>slot %1, die %2 showing %3</source>
         <translation>case %1, dé %2 montrant %3</translation>
     </message>
+    <message>
+        <source>%1, score %2, on turn</source>
+        <translation>%1, score %2, à son tour</translation>
+    </message>
+    <message>
+        <source>%1, score %2</source>
+        <translation>%1, score %2</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

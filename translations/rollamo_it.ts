@@ -66,6 +66,14 @@
         <source>slot %1, die %2 showing %3</source>
         <translation>casella %1, dado %2 con il %3</translation>
     </message>
+    <message>
+        <source>%1, score %2, on turn</source>
+        <translation>%1, punteggio %2, di turno</translation>
+    </message>
+    <message>
+        <source>%1, score %2</source>
+        <translation>%1, punteggio %2</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

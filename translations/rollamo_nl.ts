@@ -66,6 +66,14 @@
         <source>slot %1, die %2 showing %3</source>
         <translation>vakje %1, dobbelsteen %2 met %3</translation>
     </message>
+    <message>
+        <source>%1, score %2, on turn</source>
+        <translation>%1, score %2, aan de beurt</translation>
+    </message>
+    <message>
+        <source>%1, score %2</source>
+        <translation>%1, score %2</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

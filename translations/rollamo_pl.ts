@@ -66,6 +66,14 @@
         <source>slot %1, die %2 showing %3</source>
         <translation>przegródka %1, kość %2 z %3</translation>
     </message>
+    <message>
+        <source>%1, score %2, on turn</source>
+        <translation>%1, wynik %2, jego tura</translation>
+    </message>
+    <message>
+        <source>%1, score %2</source>
+        <translation>%1, wynik %2</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

@@ -66,6 +66,14 @@
         <source>slot %1, die %2 showing %3</source>
         <translation>casa %1, dado %2 mostrando %3</translation>
     </message>
+    <message>
+        <source>%1, score %2, on turn</source>
+        <translation>%1, pontuação %2, na vez</translation>
+    </message>
+    <message>
+        <source>%1, score %2</source>
+        <translation>%1, pontuação %2</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

@@ -66,6 +66,14 @@
         <source>slot %1, die %2 showing %3</source>
         <translation>ячейка %1, кость %2, выпало %3</translation>
     </message>
+    <message>
+        <source>%1, score %2, on turn</source>
+        <translation>%1, счёт %2, ходит</translation>
+    </message>
+    <message>
+        <source>%1, score %2</source>
+        <translation>%1, счёт %2</translation>
+    </message>
 </context>
 <context>
     <name>EngineWords</name>

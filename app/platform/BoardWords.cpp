@@ -66,11 +66,15 @@ std::string TurnPointsDescription() {
 std::string SeatDescription(int seat) {
     const SeatView view = ViewOfSeat(seat);
     if (view.empty) return BoardWords::tr("seat %1, empty").arg(view.number).toStdString();
+    const QString name = QString::fromStdString(view.name);
+    const QString score = QString::number(view.score);
+    // One arg call for all, so that a "%2" in a name stays as it is.
+    if (!view.failedTurnsLeft) {
+        const QString text =
+            view.onTurn ? BoardWords::tr("%1, score %2, on turn") : BoardWords::tr("%1, score %2");
+        return text.arg(name, score).toStdString();
+    }
     const QString text = view.onTurn ? BoardWords::tr("%1, score %2, failed turns left %3, on turn")
                                      : BoardWords::tr("%1, score %2, failed turns left %3");
-    // One arg call for all three, so that a "%2" in a name stays as it is.
-    return text
-        .arg(QString::fromStdString(view.name), QString::number(view.score),
-             QString::number(view.failedTurnsLeft))
-        .toStdString();
+    return text.arg(name, score, QString::number(*view.failedTurnsLeft)).toStdString();
 }

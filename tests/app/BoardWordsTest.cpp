@@ -4,6 +4,7 @@
 #include "BoardWords.h"
 
 #include "GameState.h"
+#include "Rules.h"
 
 #include <gtest/gtest.h>
 
@@ -96,5 +97,49 @@ TEST(BoardWordsTest, SaysWhatTheBoardShows) {
         c.change();
         EXPECT_EQ(c.describe(), c.expected);
     }
+}
+
+TEST(BoardWordsTest, SaysWhatTheBoardShowsUnderHouseRules) {
+    const auto oneAside = [] {
+        Game.DieState[0] = PutAside;
+        Game.AsideSlots[0] = 0;
+        Game.SelectionPoints = 100;
+    };
+    Rules noPenalty;
+    noPenalty.PenaltyTurns = 0;
+    noPenalty.PenaltyPoints = 0;
+    Rules bank1000;
+    bank1000.BankMinimum = 1000;
+    Rules entry1000;
+    entry1000.EntryMinimum = 1000;
+    const std::vector<std::pair<Rules, Case>> cases{
+        {noPenalty,
+         {"no penalty counts no failed turns", [] {}, [] { return SeatDescription(3); },
+          "Zoë, score 9950, on turn"}},
+        {noPenalty,
+         {"a seat waiting without a penalty", [] {}, [] { return SeatDescription(0); },
+          "Ann, score 1250"}},
+        {bank1000,
+         {"700 under a bank minimum of 1000", oneAside, [] { return TurnPointsDescription(); },
+          "turn points 700, not enough"}},
+        {entry1000,
+         {"700 is enough for a seat on the board", oneAside, [] { return TurnPointsDescription(); },
+          "turn points 700, enough to bank"}},
+        {entry1000,
+         {"700 is not enough to enter",
+          [&] {
+              oneAside();
+              Game.CurrentPlayer = 1;
+          },
+          [] { return TurnPointsDescription(); }, "turn points 700, not enough"}},
+    };
+    for (const auto& [rules, c] : cases) {
+        SCOPED_TRACE(c.situation);
+        midTurn();
+        GameRules = rules;
+        c.change();
+        EXPECT_EQ(c.describe(), c.expected);
+    }
+    GameRules = DefaultRules;
 }
 } // namespace

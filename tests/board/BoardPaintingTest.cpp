@@ -8,6 +8,7 @@
 #include "DicePlaces.h"
 #include "GameState.h"
 #include "RecordingCanvas.h"
+#include "Rules.h"
 
 #include <gtest/gtest.h>
 
@@ -299,6 +300,19 @@ TEST_F(BoardPaintingTest, ScoreBoardWritesTakenSeatsInTheirOwnColumns) {
         EXPECT_EQ(text.pixelHeight, 16);
         EXPECT_EQ(text.background, TableGreen);
     }
+}
+
+TEST_F(BoardPaintingTest, WithoutAPenaltyTheScoreBoardShowsNoFailedTurns) {
+    Game.PlayerKind = {Human, NoPlayer, NoPlayer, Computer};
+    GameRules.PenaltyTurns = 0;
+    GameRules.PenaltyPoints = 0;
+    DrawScoreBoard(canvas);
+    GameRules = DefaultRules;
+    std::vector<std::string> texts;
+    for (const Operation& text : canvas.Of(Kind::Text))
+        texts.push_back(text.text);
+    EXPECT_EQ(texts,
+              (std::vector<std::string>{Game.PlayerNames[0], "0", Game.PlayerNames[3], "0"}));
 }
 
 TEST_F(BoardPaintingTest, NegativeNumbersAreWrittenWithAMinus) {

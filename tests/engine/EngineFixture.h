@@ -23,6 +23,7 @@ class EngineTest : public testing::Test {
 
     void SetUp() override {
         Game = GameState{};
+        GameRules = DefaultRules;
         Hooks = EngineHooks{};
         warnings.clear();
         Hooks.ShowWarning = [this](const std::string& text) { warnings.push_back(text); };
@@ -30,7 +31,10 @@ class EngineTest : public testing::Test {
         Hooks.EndOfRoundCheck = EndOfRoundCheck;
     }
 
-    void TearDown() override { Hooks = EngineHooks{}; }
+    void TearDown() override {
+        Hooks = EngineHooks{};
+        GameRules = DefaultRules;
+    }
 
     void StartWith(std::array<SeatKind, SeatCount> kinds) {
         Game.PlayerNames = {"Vodivaz", "Ruror", "Virivi", "Rivoz"};
