@@ -5,6 +5,7 @@
 #include "SimOptions.h"
 
 #include "OptionText.h"
+#include "RulesOption.h"
 
 #include <algorithm>
 #include <array>
@@ -30,11 +31,12 @@ struct OptionName {
     bool takesValue;
 };
 
-constexpr std::array<OptionName, 10> Options{{{"--seed", true},
+constexpr std::array<OptionName, 11> Options{{{"--seed", true},
                                               {"--games", true},
                                               {"--seats", true},
                                               {"--jobs", true},
                                               {"--table", true},
+                                              {"--rules", true},
                                               {"--trace", false},
                                               {"--summary", false},
                                               {"--json", false},
@@ -57,13 +59,15 @@ std::optional<Seats> parseSeats(const std::string& text, std::string& error) {
         if (comma == std::string_view::npos) break;
         rest.remove_prefix(comma + 1);
     }
-    if (names.size() != SeatCount) {
+    if (names.size() > SeatCount) {
         error = "--seats: '" + Printable(text) + "' gives " + std::to_string(names.size()) +
-                (names.size() == 1 ? " seat" : " seats") + ", not exactly 4";
+                " seats, not 1 to 4";
         return std::nullopt;
     }
+    // The seats not given are empty.
     Seats seats;
-    for (int i = 0; i < SeatCount; ++i) {
+    seats.kinds.fill(NoPlayer);
+    for (std::size_t i = 0; i < names.size(); ++i) {
         const auto known = std::ranges::find(SeatKindNames, names[i], &SeatKindName::name);
         if (known == SeatKindNames.end()) {
             error = "--seats: seat " + std::to_string(i) + " is '" + Printable(names[i]) +
@@ -128,6 +132,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, std::uint32_t
         } else if (name == "--table") {
             if (value->empty()) error = "--table needs a file name";
             o.table = *value;
+        } else if (name == "--rules") {
+            if (const auto rules = ParseRulesList(*value, error)) o.rules = *rules;
         } else if (name == "--trace") {
             o.trace = true;
         } else if (name == "--summary") {
@@ -167,7 +173,7 @@ std::string VersionText() {
 
 std::string HelpText() {
     return R"(Usage: rollamo-sim [--seed S] [--games N] [--seats K1,K2,K3,K4] [--trace]
-                   [--summary [--json]] [--jobs J] [--table FILE]
+                   [--summary [--json]] [--jobs J] [--table FILE] [--rules LIST]
        rollamo-sim --help | --version
 
 Plays Rollamo games of computer seats without a window and prints what happened.
@@ -175,8 +181,9 @@ Plays Rollamo games of computer seats without a window and prints what happened.
   --seed S       seed of the first game, 0..4294967295 (default: the clock);
                  game g (counting from 0) is seeded with S + g, wrapping at 2^32
   --games N      number of games to play, 1..1000000000 (default 1)
-  --seats K,...  the four seats, each cpu, points, expert or none, at least
-                 one not none (default cpu,cpu,none,none): cpu is the classic
+  --seats K,...  one to four seats, each cpu, points, expert or none, at
+                 least one not none, the seats not given none (default
+                 cpu,cpu,none,none): cpu is the classic
                  computer, points banks the most points a turn can on average,
                  expert plays to win (solved for two seats; in games of more
                  seats it plays as points)
@@ -185,10 +192,11 @@ Plays Rollamo games of computer seats without a window and prints what happened.
                  computed and written there when missing, out of date or
                  damaged, which takes minutes; a file that is not a table,
                  or not in a folder of the user's own, is left alone
-  --trace        before each game's line, one line per throw and per settled turn
+)" + std::string(RulesOptionHelp) +
+           R"(  --trace        before each game's line, one line per throw and per settled turn
   --summary      instead of one line per game, a table of all games at the end;
                  with a points or expert seat it adds each seat's win share
-                 with a 95% interval
+                 with a 95% interval, and under house rules the rules
   --json         with --summary: the table as one JSON object
   --jobs J       play on J threads, 1..256 (default 1); the output stays the same
   --help         show this text

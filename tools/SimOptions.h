@@ -5,6 +5,7 @@
 #pragma once
 
 #include "GameState.h"
+#include "Rules.h"
 
 #include <array>
 #include <cstdint>
@@ -31,6 +32,7 @@ struct SimOptions {
     bool json = false;
     unsigned jobs = 1;
     std::string table; // the expert's table file; empty for the default
+    Rules rules;
 };
 
 struct CommandLine {

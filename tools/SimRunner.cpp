@@ -21,6 +21,7 @@ constexpr std::uint64_t BatchesAheadPerJob = 4;
 
 GameBatch playBatch(const SimOptions& options, const SeatPlayers& players,
                     std::uint64_t firstGame) {
+    GameRules = options.rules;
     GameBatch batch;
     batch.games = std::min(GamesPerBatch, options.games - firstGame);
     for (std::uint64_t g = firstGame; g < firstGame + batch.games; ++g) {

@@ -4,6 +4,8 @@
 
 #include "SimSummary.h"
 
+#include "RulesOption.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -108,6 +110,7 @@ std::string SummaryText(const SummaryStats& s, const SimOptions& options) {
     text += "games          " + std::to_string(s.Games()) + " (seats " +
             SeatsText(options.seats, options.plays) + ", first seed " +
             std::to_string(options.seed) + ")\n";
+    if (options.rules != DefaultRules) text += "rules          " + RulesList(options.rules) + "\n";
     text += "wins          ";
     for (int seat = 0; seat < SeatCount; ++seat) {
         if (options.seats[seat] == NoPlayer) continue;
@@ -145,8 +148,10 @@ std::string SummaryJson(const SummaryStats& s, const SimOptions& options) {
             comma + "[" + fixed(low, ShareDecimals) + "," + fixed(high, ShareDecimals) + "]";
     }
     if (showsIntervals(options)) shares += "],\"win_share_95\":[" + intervals;
+    const std::string rules =
+        options.rules == DefaultRules ? "" : ",\"rules\":\"" + RulesList(options.rules) + "\"";
     return "{\"games\":" + std::to_string(s.Games()) +
-           ",\"first_seed\":" + std::to_string(options.seed) + ",\"seats\":[" + seats +
+           ",\"first_seed\":" + std::to_string(options.seed) + rules + ",\"seats\":[" + seats +
            "],\"wins\":[" + wins + "],\"win_share\":[" + shares +
            "],\"rounds\":{\"mean\":" + fixed(s.RoundsMean(), 4) +
            ",\"median\":" + fixed(s.RoundsMedian(), 1) +

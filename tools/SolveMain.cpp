@@ -27,8 +27,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "rollamo-solve: %s\n", a.error.c_str());
         return BadCommandLine;
     }
-    if (a.help) {
-        if (write(SolverHelpText())) return 0;
+    if (a.help || a.version) {
+        if (write(a.help ? SolverHelpText() : SolverVersionText())) return 0;
         std::fprintf(stderr, "rollamo-solve: could not write the output\n");
         return WriteFailed;
     }
@@ -37,6 +37,7 @@ int main(int argc, char** argv) {
     request.threads = a.threads;
     request.recompute = a.recompute;
     request.mustKeep = true;
+    request.rules = a.rules;
     const CachedTable cached = LoadOrSolveWinTable(request, stderr);
     if (!cached.table) {
         std::fprintf(stderr, "rollamo-solve: %s\n", cached.error.c_str());
@@ -50,7 +51,7 @@ int main(int argc, char** argv) {
     if (a.summary) {
         const SolveReport& r = cached.table->Report();
         if (!write(SolverSummary(FreshTurnExpectedPoints(), cached.table->FirstSeatWinChance(),
-                                 r.states, r.sweeps, r.lastChange))) {
+                                 r.states, r.sweeps, r.lastChange, a.rules))) {
             std::fprintf(stderr, "rollamo-solve: could not write the output\n");
             return WriteFailed;
         }

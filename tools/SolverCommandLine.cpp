@@ -3,6 +3,7 @@
 #include "SolverCommandLine.h"
 
 #include "OptionText.h"
+#include "RulesOption.h"
 
 #include <array>
 #include <cstdio>
@@ -29,7 +30,7 @@ SolverArguments ParseSolverArguments(const std::vector<std::string>& args, unsig
             value = name.substr(equals + 1);
             name.resize(equals);
         }
-        const bool takesValue = name == "--threads" || name == "--table";
+        const bool takesValue = name == "--threads" || name == "--table" || name == "--rules";
         if (takesValue && !inline_value) {
             if (i + 1 == args.size()) {
                 a.error = name + " needs a value";
@@ -37,7 +38,8 @@ SolverArguments ParseSolverArguments(const std::vector<std::string>& args, unsig
             }
             value = args[++i];
         } else if (!takesValue && inline_value &&
-                   (name == "--recompute" || name == "--summary" || name == "--help")) {
+                   (name == "--recompute" || name == "--summary" || name == "--help" ||
+                    name == "--version")) {
             a.error = name + " takes no value";
             break;
         }
@@ -47,12 +49,16 @@ SolverArguments ParseSolverArguments(const std::vector<std::string>& args, unsig
         } else if (name == "--table") {
             if (value.empty()) a.error = "--table needs a file name";
             a.table = value;
+        } else if (name == "--rules") {
+            if (const auto rules = ParseRulesList(value, a.error)) a.rules = *rules;
         } else if (name == "--recompute") {
             a.recompute = true;
         } else if (name == "--summary") {
             a.summary = true;
         } else if (name == "--help") {
             a.help = true;
+        } else if (name == "--version") {
+            a.version = true;
         } else {
             a.error = (name.starts_with("-") ? "unknown option '" : "unexpected argument '") +
                       Printable(name) + "' (see --help)";
@@ -62,7 +68,9 @@ SolverArguments ParseSolverArguments(const std::vector<std::string>& args, unsig
 }
 
 std::string SolverHelpText() {
-    return R"(Usage: rollamo-solve [--threads T] [--table FILE] [--recompute] [--summary]
+    return R"(Usage: rollamo-solve [--threads T] [--table FILE] [--rules LIST] [--recompute]
+                     [--summary]
+       rollamo-solve --help | --version
 
 Solves the two-seat game of Rollamo for the expert computer: the chance to win
 of the seat on turn in every position, when both seats play as well as they can.
@@ -75,11 +83,13 @@ already there and sound is loaded instead of solved again.
                  it is sound, else $XDG_CACHE_HOME/rollamo/win-table.bin,
                  ~/.cache when XDG_CACHE_HOME is not set); a file there that
                  is not a table is left alone
-  --recompute    solve even when a sound table is there
+)" + std::string(RulesOptionHelp) +
+           R"(  --recompute    solve even when a sound table is there
   --summary      then print the expected points of a fresh turn when a turn
                  plays for points, the chance that seat 0 wins, and the solve's
-                 figures
+                 figures, and the rules when they are not the defaults
   --help         show this text
+  --version      show the version of rollamo-solve
 
 The progress of a solve is shown on standard error when it is a terminal.
 Tables are read and written only in a folder of the user's own that group and
@@ -90,10 +100,15 @@ not in a folder of the user's own (with a message on standard error).
 )";
 }
 
+std::string SolverVersionText() {
+    return "rollamo-solve " ROLLAMO_VERSION "\n";
+}
+
 std::string SolverSummary(double freshTurnPoints, double firstSeatChance, unsigned long long states,
-                          int sweeps, double lastChange) {
+                          int sweeps, double lastChange, const Rules& rules) {
+    const std::string rulesLine = rules == DefaultRules ? "" : "rules: " + RulesList(rules) + "\n";
     return formatted("fresh turn expected points: %.3f\n", freshTurnPoints) +
            formatted("seat 0 win probability: %.6f\n", firstSeatChance) +
            formatted("states: %llu\n", states) + formatted("sweeps: %d\n", sweeps) +
-           formatted("largest change in the last sweep: %.3g\n", lastChange);
+           formatted("largest change in the last sweep: %.3g\n", lastChange) + rulesLine;
 }

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Rules.h"
+
 #include <string>
 #include <vector>
 
@@ -11,6 +13,8 @@ struct SolverArguments {
     bool recompute = false;
     bool summary = false;
     bool help = false;
+    bool version = false;
+    Rules rules;
     std::string error; // what is wrong with the command line; empty when it is good
 };
 
@@ -19,6 +23,10 @@ SolverArguments ParseSolverArguments(const std::vector<std::string>& args, unsig
 
 std::string SolverHelpText();
 
-// "fresh turn expected points: X" and "seat 0 win probability: P", then the solve's figures.
+// "rollamo-solve 1.2.3" and a line end, the version of project().
+std::string SolverVersionText();
+
+// "fresh turn expected points: X" and "seat 0 win probability: P", then the solve's figures,
+// then the rules when they are not the defaults.
 std::string SolverSummary(double freshTurnPoints, double firstSeatChance, unsigned long long states,
-                          int sweeps, double lastChange);
+                          int sweeps, double lastChange, const Rules& rules = DefaultRules);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "Rules.h"
 #include "Strategy.h"
 
 #include <cstdio>
@@ -14,6 +15,7 @@ struct TableRequest {
     unsigned threads = 1;
     bool recompute = false; // solve even when a sound table is there
     bool mustKeep = false;  // give up before solving when the table could not be kept
+    Rules rules;            // the rules the table is solved for
 };
 
 struct CachedTable {

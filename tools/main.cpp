@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
         TableRequest request;
         request.file = options.table;
         request.threads = std::max(1U, std::thread::hardware_concurrency());
+        request.rules = options.rules;
         cached = LoadOrSolveWinTable(request, stderr);
         if (!cached.table) {
             std::fprintf(stderr, "rollamo-sim: %s\n", cached.error.c_str());

@@ -81,10 +81,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"--seed -1", "--seed: -1 is out of range 0..4294967295"},
         BadLine{"--seed 4294967296", "--seed: 4294967296 is out of range 0..4294967295"},
         BadLine{"--jobs 0", "--jobs: 0 is out of range 1..256"},
-        BadLine{"--seats cpu", "--seats: 'cpu' gives 1 seat, not exactly 4"},
-        BadLine{"--seats cpu,cpu,none", "--seats: 'cpu,cpu,none' gives 3 seats, not exactly 4"},
         BadLine{"--seats cpu,cpu,none,none,cpu",
-                "--seats: 'cpu,cpu,none,none,cpu' gives 5 seats, not exactly 4"},
+                "--seats: 'cpu,cpu,none,none,cpu' gives 5 seats, not 1 to 4"},
+        BadLine{"--seats none", "--seats: every seat is none, so there is no one to play"},
         BadLine{"--seats cpu,human,none,none",
                 "--seats: seat 1 is 'human', not cpu, points, expert or none"},
         BadLine{"--seats cpu,,none,none", "--seats: seat 1 is '', not cpu, points, expert or none"},
@@ -115,10 +114,42 @@ TEST(SimOptions, SeatsThatPlayForPointsOrToWinAreComputerSeats) {
     EXPECT_EQ(SeatsText(o.seats), "cpu,none,cpu,cpu");
 }
 
+TEST(SimOptions, SeatsNotGivenAreEmpty) {
+    const std::pair<const char*, SeatKinds> cases[] = {
+        {"expert,expert", {Computer, Computer, NoPlayer, NoPlayer}},
+        {"cpu", {Computer, NoPlayer, NoPlayer, NoPlayer}},
+        {"none,points,cpu", {NoPlayer, Computer, Computer, NoPlayer}},
+    };
+    for (const auto& [seats, kinds] : cases) {
+        const CommandLine line = ParseCommandLine({"--seats", seats}, ClockSeed);
+        ASSERT_EQ(line.error, "") << seats;
+        EXPECT_EQ(line.options.seats, kinds) << seats;
+    }
+    const SimOptions o = ParseCommandLine(words("--seats expert,expert"), ClockSeed).options;
+    EXPECT_EQ(SeatsText(o.seats, o.plays), "expert,expert,none,none");
+}
+
+TEST(SimOptions, ReadsTheRules) {
+    EXPECT_EQ(ParseCommandLine({}, ClockSeed).options.rules, DefaultRules);
+    const CommandLine line =
+        ParseCommandLine(words("--rules goal=2000,penalty=3x500,winner=highest"), ClockSeed);
+    ASSERT_EQ(line.error, "");
+    Rules expected;
+    expected.Goal = 2000;
+    expected.PenaltyTurns = 3;
+    expected.PenaltyPoints = 500;
+    expected.Winner = WinnerRule::HighestScore;
+    EXPECT_EQ(line.options.rules, expected);
+    EXPECT_EQ(ParseCommandLine({"--rules=bank=50"}, ClockSeed).options.rules.BankMinimum, 50);
+    EXPECT_EQ(ParseCommandLine(words("--rules goal"), ClockSeed).error,
+              "--rules: goal is not 1000 to 20000 in steps of 500");
+}
+
 TEST(SimOptions, HelpExplainsEveryOption) {
     const std::string help = HelpText();
     for (const char* option : {"--seed", "--games", "--seats", "--trace", "--summary", "--json",
-                               "--jobs", "--help", "--version", "--table", "points", "expert"})
+                               "--jobs", "--help", "--version", "--table", "--rules", "points",
+                               "expert"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 } // namespace

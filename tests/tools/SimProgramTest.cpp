@@ -43,6 +43,11 @@ SimRun runSim(std::vector<std::string> args) {
                       std::chrono::minutes(1));
 }
 
+std::vector<std::string> withRules(std::vector<std::string> args, const std::string& rules) {
+    args.insert(args.end(), {"--rules", rules});
+    return args;
+}
+
 std::vector<std::string> withJobs(std::vector<std::string> args, int jobs) {
     args.insert(args.end(), {"--jobs", std::to_string(jobs)});
     return args;
@@ -111,7 +116,10 @@ TEST(SimProgram, BadInputGetsOneLineOnStandardErrorAndExitCode2) {
                                                {"--games", "0"},
                                                {"--seed", "4294967296"},
                                                {"--jobs"},
-                                               {"--seats", "cpu,cpu"},
+                                               {"--seats", "cpu,cpu,none,none,cpu"},
+                                               {"--rules", "goal=5"},
+                                               {"--rules", "house=1"},
+                                               {"--rules", "penalty=3x"},
                                                {"--seats", "cpu,robot,none,none"},
                                                {"--table"},
                                                {"--table", ""},
@@ -126,6 +134,29 @@ TEST(SimProgram, BadInputGetsOneLineOnStandardErrorAndExitCode2) {
         EXPECT_EQ(std::ranges::count(run.err, '\n'), 1);
         EXPECT_TRUE(run.err.ends_with("\n"));
     }
+}
+
+TEST(SimProgram, HouseRulesChangeTheGamesAndTheDefaultsNamedChangeNothing) {
+    const std::vector<std::string> games{"--seed", "7", "--games", "200", "--seats", "cpu,cpu"};
+    const SimRun plain = runSim(games);
+    const SimRun named = runSim(withRules(games, "goal=10000,bank=350,entry=0,penalty=5x1000"));
+    ASSERT_EQ(plain.exitCode, 0);
+    EXPECT_EQ(named.out, plain.out);
+    const SimRun shortGame = runSim(withRules(games, "goal=2000"));
+    ASSERT_EQ(shortGame.exitCode, 0);
+    EXPECT_NE(shortGame.out, plain.out);
+    EXPECT_EQ(std::ranges::count(shortGame.out, '\n'), 200);
+    EXPECT_EQ(runSim(withJobs(withRules(games, "goal=2000"), 3)).out, shortGame.out);
+
+    std::vector<std::string> summary = withRules(games, "penalty=none,winner=highest");
+    summary.push_back("--summary");
+    const SimRun told = runSim(summary);
+    EXPECT_NE(told.out.find("\nrules          goal=10000,bank=350,entry=0,penalty=none,"
+                            "winner=highest\n"),
+              std::string::npos)
+        << told.out;
+    EXPECT_EQ(told.out.find("failed turns   mean 0.00 "), std::string::npos)
+        << "without a penalty failed turns are still counted";
 }
 
 // Runs rollamo-sim writing to `out`, doing `whileRunning` meanwhile.
