@@ -18,6 +18,8 @@
 #include "GameState.h"
 #include "HeldCloseRequest.h"
 #include "HelpWindow.h"
+#include "HouseRulesCommand.h"
+#include "HouseRulesDialog.h"
 #include "InfoDialog.h"
 #include "MessageBoxes.h"
 #include "NewGameCommand.h"
@@ -79,6 +81,7 @@ const std::vector<Menu> MainMenu1{
       {"Statistics1", QT_TRANSLATE_NOOP("TForm1", "Statistics"), &TForm1::Statistics1Click},
       {"ResetStatistics1", QT_TRANSLATE_NOOP("TForm1", "Reset Statistics"),
        &TForm1::ResetStatistics1Click},
+      {"HouseRules1", QT_TRANSLATE_NOOP("TForm1", "House &Rules..."), &TForm1::HouseRules1Click},
       {"N3", "-", nullptr},
       {"Hint1", QT_TRANSLATE_NOOP("TForm1", "&Hint"), &TForm1::Hint1Click},
       {"ExpertComputer1", QT_TRANSLATE_NOOP("TForm1", "&Expert Computer"),
@@ -117,6 +120,7 @@ TForm1::TForm1() {
     help = new HelpWindow(this);
     NewGameDialog = new TNewGameDialog(this);
     StatistikDialog = new TStatistikDialog(this);
+    HouseRulesDialog = new THouseRulesDialog(this);
     InfoDialog = new TInfoDialog(this);
     new HeldCloseRequest(*this, [this] { return askingToClose; });
 }
@@ -191,7 +195,10 @@ void TForm1::installHooks() {
         ShowWarningBox(this, TranslatedWarning(text));
     };
     Hooks.ComputerTurn = ComputerTurn;
-    Hooks.EndOfRoundCheck = EndOfRoundCheck;
+    Hooks.EndOfRoundCheck = [this] {
+        EndOfRoundCheck();
+        setWindowTitle(GameWindowTitle());
+    };
     Hooks.UpdateStatistics = UpdateStatistics;
     DuringPause = HandleEventsDuringPause;
 }
@@ -255,6 +262,7 @@ void TForm1::Button2Click() {
 
 void TForm1::New1Click() {
     NewGameCommand(this, *NewGameDialog);
+    setWindowTitle(GameWindowTitle());
 }
 
 void TForm1::End1Click() {
@@ -272,6 +280,10 @@ void TForm1::Statistics1Click() {
 
 void TForm1::ResetStatistics1Click() {
     if (AskYesNo(this, tr(ResetStatisticsQuestion))) ResetStatistics();
+}
+
+void TForm1::HouseRules1Click() {
+    HouseRulesCommand(*HouseRulesDialog);
 }
 
 void TForm1::Hint1Click() {

@@ -15,6 +15,7 @@ class QAction;
 class QPushButton;
 class StrategyCommands;
 class TInfoDialog;
+class THouseRulesDialog;
 class TNewGameDialog;
 class TStatistikDialog;
 
@@ -45,6 +46,7 @@ class TForm1 final : public QMainWindow {
     void ShowComputer1Click();
     void Statistics1Click();
     void ResetStatistics1Click();
+    void HouseRules1Click();
     void Hint1Click();
     void ExpertComputer1Click();
     void Contents1Click();
@@ -67,6 +69,7 @@ class TForm1 final : public QMainWindow {
     HelpWindow* help = nullptr;
     TNewGameDialog* NewGameDialog = nullptr;
     TStatistikDialog* StatistikDialog = nullptr;
+    THouseRulesDialog* HouseRulesDialog = nullptr;
     TInfoDialog* InfoDialog = nullptr;
     StrategyCommands* strategy = nullptr;
     // The close question answers a close request that comes while it is open.

@@ -199,6 +199,13 @@
     </message>
 </context>
 <context>
+    <name>HouseRulesTitle</name>
+    <message>
+        <source>Rollamo - house rules</source>
+        <translation>Rollamo - Hausregeln</translation>
+    </message>
+</context>
+<context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>
@@ -301,6 +308,65 @@
     <message>
         <source>Next Player</source>
         <translation>Nächster Spieler</translation>
+    </message>
+    <message>
+        <source>House &amp;Rules...</source>
+        <translation>&amp;Hausregeln...</translation>
+    </message>
+</context>
+<context>
+    <name>THouseRulesDialog</name>
+    <message>
+        <source>the lowest score</source>
+        <translation>der niedrigste Punktestand</translation>
+    </message>
+    <message>
+        <source>the highest score</source>
+        <translation>der höchste Punktestand</translation>
+    </message>
+    <message>
+        <source>House Rules</source>
+        <translation>Hausregeln</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>&amp;Goal, the score that ends the game:</source>
+        <translation>&amp;Ziel, der Punktestand, der das Spiel beendet:</translation>
+    </message>
+    <message>
+        <source>&amp;Bank minimum, the points a turn must reach:</source>
+        <translation>&amp;Sicherungsminimum, die Punkte, die ein Zug erreichen muss:</translation>
+    </message>
+    <message>
+        <source>&amp;Entry minimum, while a score is 0:</source>
+        <translation>&amp;Einstiegsminimum, solange der Punktestand 0 ist:</translation>
+    </message>
+    <message>
+        <source>&amp;Penalty after this many failed turns:</source>
+        <translation>Strafe &amp;nach so vielen verlorenen Zügen:</translation>
+    </message>
+    <message>
+        <source>Penalty p&amp;oints:</source>
+        <translation>Straf&amp;punkte:</translation>
+    </message>
+    <message>
+        <source>&amp;Winner at the goal:</source>
+        <translation>&amp;Gewinner am Ziel:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Defaults</source>
+        <translation>Standard &amp;wiederherstellen</translation>
     </message>
 </context>
 <context>

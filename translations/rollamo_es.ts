@@ -199,6 +199,13 @@
     </message>
 </context>
 <context>
+    <name>HouseRulesTitle</name>
+    <message>
+        <source>Rollamo - house rules</source>
+        <translation>Rollamo - reglas de la casa</translation>
+    </message>
+</context>
+<context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>
@@ -301,6 +308,65 @@
     <message>
         <source>Next Player</source>
         <translation>Siguiente jugador</translation>
+    </message>
+    <message>
+        <source>House &amp;Rules...</source>
+        <translation>&amp;Reglas de la casa...</translation>
+    </message>
+</context>
+<context>
+    <name>THouseRulesDialog</name>
+    <message>
+        <source>the lowest score</source>
+        <translation>la puntuación más baja</translation>
+    </message>
+    <message>
+        <source>the highest score</source>
+        <translation>la puntuación más alta</translation>
+    </message>
+    <message>
+        <source>House Rules</source>
+        <translation>Reglas de la casa</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>&amp;Goal, the score that ends the game:</source>
+        <translation>Me&amp;ta, la puntuación que termina la partida:</translation>
+    </message>
+    <message>
+        <source>&amp;Bank minimum, the points a turn must reach:</source>
+        <translation>&amp;Mínimo para plantarse, los puntos que debe alcanzar un turno:</translation>
+    </message>
+    <message>
+        <source>&amp;Entry minimum, while a score is 0:</source>
+        <translation>Mínimo de &amp;entrada, mientras la puntuación es 0:</translation>
+    </message>
+    <message>
+        <source>&amp;Penalty after this many failed turns:</source>
+        <translation>&amp;Penalización tras tantos turnos fallidos:</translation>
+    </message>
+    <message>
+        <source>Penalty p&amp;oints:</source>
+        <translation>Puntos de pe&amp;nalización:</translation>
+    </message>
+    <message>
+        <source>&amp;Winner at the goal:</source>
+        <translation>&amp;Ganador en la meta:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Defaults</source>
+        <translation>&amp;Restablecer valores predeterminados</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,13 @@
     </message>
 </context>
 <context>
+    <name>HouseRulesTitle</name>
+    <message>
+        <source>Rollamo - house rules</source>
+        <translation>Rollamo - règles maison</translation>
+    </message>
+</context>
+<context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>
@@ -301,6 +308,65 @@
     <message>
         <source>Next Player</source>
         <translation>Joueur suivant</translation>
+    </message>
+    <message>
+        <source>House &amp;Rules...</source>
+        <translation>&amp;Règles maison...</translation>
+    </message>
+</context>
+<context>
+    <name>THouseRulesDialog</name>
+    <message>
+        <source>the lowest score</source>
+        <translation>le score le plus bas</translation>
+    </message>
+    <message>
+        <source>the highest score</source>
+        <translation>le score le plus haut</translation>
+    </message>
+    <message>
+        <source>House Rules</source>
+        <translation>Règles maison</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>&amp;Goal, the score that ends the game:</source>
+        <translation>&amp;Objectif, le score qui termine la partie :</translation>
+    </message>
+    <message>
+        <source>&amp;Bank minimum, the points a turn must reach:</source>
+        <translation>&amp;Minimum pour encaisser, les points qu&apos;un tour doit atteindre :</translation>
+    </message>
+    <message>
+        <source>&amp;Entry minimum, while a score is 0:</source>
+        <translation>Minimum d&apos;&amp;entrée, tant que le score est 0 :</translation>
+    </message>
+    <message>
+        <source>&amp;Penalty after this many failed turns:</source>
+        <translation>&amp;Pénalité après ce nombre de tours perdus :</translation>
+    </message>
+    <message>
+        <source>Penalty p&amp;oints:</source>
+        <translation>Points de péna&amp;lité :</translation>
+    </message>
+    <message>
+        <source>&amp;Winner at the goal:</source>
+        <translation>&amp;Gagnant à l&apos;objectif :</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Defaults</source>
+        <translation>&amp;Rétablir les valeurs par défaut</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,13 @@
     </message>
 </context>
 <context>
+    <name>HouseRulesTitle</name>
+    <message>
+        <source>Rollamo - house rules</source>
+        <translation>Rollamo - regole della casa</translation>
+    </message>
+</context>
+<context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>
@@ -301,6 +308,65 @@
     <message>
         <source>Next Player</source>
         <translation>Prossimo giocatore</translation>
+    </message>
+    <message>
+        <source>House &amp;Rules...</source>
+        <translation>&amp;Regole della casa...</translation>
+    </message>
+</context>
+<context>
+    <name>THouseRulesDialog</name>
+    <message>
+        <source>the lowest score</source>
+        <translation>il punteggio più basso</translation>
+    </message>
+    <message>
+        <source>the highest score</source>
+        <translation>il punteggio più alto</translation>
+    </message>
+    <message>
+        <source>House Rules</source>
+        <translation>Regole della casa</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuno</translation>
+    </message>
+    <message>
+        <source>&amp;Goal, the score that ends the game:</source>
+        <translation>&amp;Traguardo, il punteggio che termina la partita:</translation>
+    </message>
+    <message>
+        <source>&amp;Bank minimum, the points a turn must reach:</source>
+        <translation>&amp;Minimo per incassare, i punti che un turno deve raggiungere:</translation>
+    </message>
+    <message>
+        <source>&amp;Entry minimum, while a score is 0:</source>
+        <translation>Minimo d&apos;&amp;ingresso, finché il punteggio è 0:</translation>
+    </message>
+    <message>
+        <source>&amp;Penalty after this many failed turns:</source>
+        <translation>&amp;Penalità dopo questo numero di turni falliti:</translation>
+    </message>
+    <message>
+        <source>Penalty p&amp;oints:</source>
+        <translation>Punti di pe&amp;nalità:</translation>
+    </message>
+    <message>
+        <source>&amp;Winner at the goal:</source>
+        <translation>&amp;Vincitore al traguardo:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Defaults</source>
+        <translation>&amp;Ripristina predefiniti</translation>
     </message>
 </context>
 <context>

@@ -200,6 +200,13 @@
     </message>
 </context>
 <context>
+    <name>HouseRulesTitle</name>
+    <message>
+        <source>Rollamo - house rules</source>
+        <translation>Rollamo - zasady domowe</translation>
+    </message>
+</context>
+<context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>
@@ -302,6 +309,65 @@
     <message>
         <source>Next Player</source>
         <translation>Następny gracz</translation>
+    </message>
+    <message>
+        <source>House &amp;Rules...</source>
+        <translation>&amp;Zasady domowe...</translation>
+    </message>
+</context>
+<context>
+    <name>THouseRulesDialog</name>
+    <message>
+        <source>the lowest score</source>
+        <translation>najniższy wynik</translation>
+    </message>
+    <message>
+        <source>the highest score</source>
+        <translation>najwyższy wynik</translation>
+    </message>
+    <message>
+        <source>House Rules</source>
+        <translation>Zasady domowe</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>brak</translation>
+    </message>
+    <message>
+        <source>&amp;Goal, the score that ends the game:</source>
+        <translation>&amp;Cel, wynik kończący grę:</translation>
+    </message>
+    <message>
+        <source>&amp;Bank minimum, the points a turn must reach:</source>
+        <translation>&amp;Minimum do zachowania, punkty, które tura musi osiągnąć:</translation>
+    </message>
+    <message>
+        <source>&amp;Entry minimum, while a score is 0:</source>
+        <translation>Minimum &amp;wejścia, dopóki wynik wynosi 0:</translation>
+    </message>
+    <message>
+        <source>&amp;Penalty after this many failed turns:</source>
+        <translation>&amp;Kara po tylu nieudanych turach:</translation>
+    </message>
+    <message>
+        <source>Penalty p&amp;oints:</source>
+        <translation>&amp;Punkty kary:</translation>
+    </message>
+    <message>
+        <source>&amp;Winner at the goal:</source>
+        <translation>&amp;Zwycięzca przy celu:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Defaults</source>
+        <translation>P&amp;rzywróć domyślne</translation>
     </message>
 </context>
 <context>

@@ -199,6 +199,13 @@
     </message>
 </context>
 <context>
+    <name>HouseRulesTitle</name>
+    <message>
+        <source>Rollamo - house rules</source>
+        <translation>Rollamo - regras da casa</translation>
+    </message>
+</context>
+<context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>
@@ -301,6 +308,65 @@
     <message>
         <source>Next Player</source>
         <translation>Próximo jogador</translation>
+    </message>
+    <message>
+        <source>House &amp;Rules...</source>
+        <translation>&amp;Regras da casa...</translation>
+    </message>
+</context>
+<context>
+    <name>THouseRulesDialog</name>
+    <message>
+        <source>the lowest score</source>
+        <translation>a pontuação mais baixa</translation>
+    </message>
+    <message>
+        <source>the highest score</source>
+        <translation>a pontuação mais alta</translation>
+    </message>
+    <message>
+        <source>House Rules</source>
+        <translation>Regras da casa</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nenhum</translation>
+    </message>
+    <message>
+        <source>&amp;Goal, the score that ends the game:</source>
+        <translation>&amp;Meta, a pontuação que encerra o jogo:</translation>
+    </message>
+    <message>
+        <source>&amp;Bank minimum, the points a turn must reach:</source>
+        <translation>Mínimo para &amp;guardar, os pontos que um turno deve alcançar:</translation>
+    </message>
+    <message>
+        <source>&amp;Entry minimum, while a score is 0:</source>
+        <translation>Mínimo de &amp;entrada, enquanto a pontuação for 0:</translation>
+    </message>
+    <message>
+        <source>&amp;Penalty after this many failed turns:</source>
+        <translation>&amp;Penalidade após este número de turnos perdidos:</translation>
+    </message>
+    <message>
+        <source>Penalty p&amp;oints:</source>
+        <translation>Pontos de pe&amp;nalidade:</translation>
+    </message>
+    <message>
+        <source>&amp;Winner at the goal:</source>
+        <translation>&amp;Vencedor na meta:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Defaults</source>
+        <translation>&amp;Restaurar padrões</translation>
     </message>
 </context>
 <context>

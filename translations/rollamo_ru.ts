@@ -200,6 +200,13 @@
     </message>
 </context>
 <context>
+    <name>HouseRulesTitle</name>
+    <message>
+        <source>Rollamo - house rules</source>
+        <translation>Rollamo - домашние правила</translation>
+    </message>
+</context>
+<context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>
@@ -302,6 +309,65 @@
     <message>
         <source>Next Player</source>
         <translation>Следующий игрок</translation>
+    </message>
+    <message>
+        <source>House &amp;Rules...</source>
+        <translation>Домашние п&amp;равила...</translation>
+    </message>
+</context>
+<context>
+    <name>THouseRulesDialog</name>
+    <message>
+        <source>the lowest score</source>
+        <translation>наименьший счёт</translation>
+    </message>
+    <message>
+        <source>the highest score</source>
+        <translation>наибольший счёт</translation>
+    </message>
+    <message>
+        <source>House Rules</source>
+        <translation>Домашние правила</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>&amp;Goal, the score that ends the game:</source>
+        <translation>&amp;Цель, счёт, завершающий игру:</translation>
+    </message>
+    <message>
+        <source>&amp;Bank minimum, the points a turn must reach:</source>
+        <translation>&amp;Минимум для записи, очки, которые должен набрать ход:</translation>
+    </message>
+    <message>
+        <source>&amp;Entry minimum, while a score is 0:</source>
+        <translation>Минимум для &amp;входа, пока счёт равен 0:</translation>
+    </message>
+    <message>
+        <source>&amp;Penalty after this many failed turns:</source>
+        <translation>&amp;Штраф после стольких неудачных ходов:</translation>
+    </message>
+    <message>
+        <source>Penalty p&amp;oints:</source>
+        <translation>&amp;Очки штрафа:</translation>
+    </message>
+    <message>
+        <source>&amp;Winner at the goal:</source>
+        <translation>&amp;Победитель у цели:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>ОК</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>&amp;Restore Defaults</source>
+        <translation>Восстановить &amp;стандартные</translation>
     </message>
 </context>
 <context>

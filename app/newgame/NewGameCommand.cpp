@@ -6,6 +6,7 @@
 
 #include "GameCommands.h"
 #include "GameState.h"
+#include "HouseRulesSettings.h"
 #include "MessageBoxes.h"
 #include "NewGameDialog.h"
 #include "SeatNames.h"
@@ -58,5 +59,8 @@ void NewGameCommand(QWidget* owner, TNewGameDialog& dialog) {
     const bool seatTaken =
         std::ranges::any_of(Game.PlayerKind, [](SeatKind kind) { return kind != NoPlayer; });
     Game.GameRunning = seatTaken ? 1 : 0;
-    if (seatTaken) StartGame();
+    if (!seatTaken) return;
+    // The house rules chosen now hold for this game to its end.
+    GameRules = ReadHouseRules();
+    StartGame();
 }

@@ -119,6 +119,7 @@ TEST_F(StartupTest, MenuHasEveryItemInOrderWithShortcutsOnlyForTheHint) {
          {{"ShowComputer1", "&Show Computer", {}, true},
           {"Statistics1", "Statistics"},
           {"ResetStatistics1", "Reset Statistics"},
+          {"HouseRules1", "House &Rules..."},
           {"N3", ""},
           {"Hint1", "&Hint", QKeySequence("Ctrl+H")},
           {"ExpertComputer1", "&Expert Computer", {}, true}}},
