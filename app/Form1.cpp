@@ -275,11 +275,13 @@ void TForm1::ShowComputer1Click() {
 }
 
 void TForm1::Statistics1Click() {
-    StatistikDialog->ShowLines(StatisticsLines());
+    const StatisticsKind kind = StatisticsKindOf(RulesInForce());
+    StatistikDialog->ShowLines(StatisticsLines(kind), kind);
 }
 
 void TForm1::ResetStatistics1Click() {
-    if (AskYesNo(this, tr(ResetStatisticsQuestion))) ResetStatistics();
+    if (AskYesNo(this, tr(ResetStatisticsQuestion)))
+        ResetStatistics(StatisticsKindOf(RulesInForce()));
 }
 
 void TForm1::HouseRules1Click() {

@@ -6,20 +6,13 @@
 #include "GameCommands.h"
 #include "GameState.h"
 
-namespace {
-// Strictly better, so that a tie stays with the seat further left.
-bool beats(WinnerRule rule, std::int32_t score, std::int32_t best) {
-    return rule == WinnerRule::HighestScore ? score > best : score < best;
-}
-} // namespace
-
 int FindWinner() {
     const GameState& game = Game;
     const Rules& rules = GameRules;
     int winner = -1;
     for (int seat = 0; seat < SeatCount; ++seat) {
         if (game.PlayerKind[seat] == NoPlayer || game.Scores[seat] < rules.Goal) continue;
-        if (winner == -1 || beats(rules.Winner, game.Scores[seat], game.Scores[winner]))
+        if (winner == -1 || ScoreBeats(rules.Winner, game.Scores[seat], game.Scores[winner]))
             winner = seat;
     }
     return winner;

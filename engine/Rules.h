@@ -40,6 +40,12 @@ constexpr bool HasPenalty(const Rules& rules) {
     return rules.PenaltyTurns > 0;
 }
 
+// True when `score` wins over `best` by the winner rule; a tie is no win, so
+// that it stays with the seat further left.
+constexpr bool ScoreBeats(WinnerRule rule, std::int32_t score, std::int32_t best) {
+    return rule == WinnerRule::HighestScore ? score > best : score < best;
+}
+
 // The points a turn must reach to score for a seat that has `score` points.
 constexpr std::int32_t TurnMinimum(const Rules& rules, std::int32_t score) {
     return score == 0 && rules.EntryMinimum > rules.BankMinimum ? rules.EntryMinimum

@@ -4,7 +4,6 @@
 
 #include "Statistics.h"
 
-#include "GameCommands.h"
 #include "GameState.h"
 #include "NumberRule.h"
 #include "SettingsFile.h"
@@ -16,7 +15,12 @@
 
 namespace {
 
-constexpr std::string_view StatisticsSection = "Statistics";
+constexpr std::string_view OwnRulesSection = "Statistics";
+constexpr std::string_view HouseRulesSection = "House Rules Statistics";
+
+std::string_view sectionOf(StatisticsKind kind) {
+    return kind == StatisticsKind::OwnRules ? OwnRulesSection : HouseRulesSection;
+}
 constexpr int StatisticsCapacity = 10;
 
 // A statistic's start value also means "no value yet".
@@ -54,61 +58,77 @@ constexpr std::array<StatisticLine, 8> DialogLines{{
     {MostTurns, true},
 }};
 
-std::int32_t ReadStatistic(const StatisticKey& key) {
-    return ReadSettingNumber(StatisticsSection, key.name, key.startValue, StatisticsCapacity);
-}
+// The statistics of one kind, and the rules of the game being recorded.
+class StatisticsOf {
+  public:
+    explicit StatisticsOf(StatisticsKind kind, const Rules& rules = DefaultRules)
+        : section(sectionOf(kind)), rules(rules) {}
 
-void WriteStatistic(const StatisticKey& key, std::int32_t value) {
-    WriteSetting(StatisticsSection, key.name, std::to_string(value));
-}
-
-void CountGame(const StatisticKey& key) {
-    const std::int32_t games = ReadStatistic(key);
-    // A stored count can already be the largest number (1e99 reads so).
-    if (games < std::numeric_limits<std::int32_t>::max()) WriteStatistic(key, games + 1);
-}
-
-void RecordSinglePlayerGame(int winner, int human, int computer) {
-    const std::int32_t turns = Game.RoundCounter;
-    if (human == winner) {
-        const std::int32_t least = ReadStatistic(LeastTurns);
-        if (turns < least || least == 0) WriteStatistic(LeastTurns, turns);
-        if (turns > ReadStatistic(MostTurns)) WriteStatistic(MostTurns, turns);
+    std::int32_t Read(const StatisticKey& key) const {
+        return ReadSettingNumber(section, key.name, key.startValue, StatisticsCapacity);
     }
-    // Decided by the two scores alone: a tie of two winning scores counts as won.
-    const std::int32_t humanScore = Game.Scores[human];
-    const std::int32_t computerScore = Game.Scores[computer];
-    const bool lost = humanScore < WinningPoints ||
-                      (computerScore >= WinningPoints && computerScore < humanScore);
-    CountGame(lost ? SingleLost : SingleWon);
-}
 
-void RecordWinPoints(int winner) {
-    const std::int32_t score = Game.Scores[winner];
-    if (score > ReadStatistic(MaxWinPoints)) WriteStatistic(MaxWinPoints, score);
-    const std::int32_t least = ReadStatistic(MinWinPoints);
-    if (score < least || least == 0) WriteStatistic(MinWinPoints, score);
-}
+    void Write(const StatisticKey& key, std::int32_t value) const {
+        WriteSetting(section, key.name, std::to_string(value));
+    }
 
-// Each seat compares against what an earlier loser of this game may just have written.
-void RecordLostPoints(int winner) {
-    for (int seat = 0; seat < SeatCount; ++seat) {
-        if (seat == winner) continue;
-        const std::int32_t score = Game.Scores[seat];
-        const bool human = Game.PlayerKind[seat] == Human;
-        if (score < ReadStatistic(MinLostPoints) && human) WriteStatistic(MinLostPoints, score);
-        if (score > ReadStatistic(MaxLostPoints) && score < WinningPoints && human) {
-            WriteStatistic(MaxLostPoints, score);
+    void CountGame(const StatisticKey& key) const {
+        const std::int32_t games = Read(key);
+        // A stored count can already be the largest number (1e99 reads so).
+        if (games < std::numeric_limits<std::int32_t>::max()) Write(key, games + 1);
+    }
+
+    void RecordSinglePlayerGame(int winner, int human, int computer) const {
+        const std::int32_t turns = Game.RoundCounter;
+        if (human == winner) {
+            const std::int32_t least = Read(LeastTurns);
+            if (turns < least || least == 0) Write(LeastTurns, turns);
+            if (turns > Read(MostTurns)) Write(MostTurns, turns);
+        }
+        // Decided by the two scores alone: a tie of two winning scores counts as won.
+        const std::int32_t humanScore = Game.Scores[human];
+        const std::int32_t computerScore = Game.Scores[computer];
+        const bool lost =
+            humanScore < rules.Goal ||
+            (computerScore >= rules.Goal && ScoreBeats(rules.Winner, computerScore, humanScore));
+        CountGame(lost ? SingleLost : SingleWon);
+    }
+
+    void RecordWinPoints(int winner) const {
+        const std::int32_t score = Game.Scores[winner];
+        if (score > Read(MaxWinPoints)) Write(MaxWinPoints, score);
+        const std::int32_t least = Read(MinWinPoints);
+        if (score < least || least == 0) Write(MinWinPoints, score);
+    }
+
+    // Each seat compares against what an earlier loser of this game may just have written.
+    void RecordLostPoints(int winner) const {
+        for (int seat = 0; seat < SeatCount; ++seat) {
+            if (seat == winner) continue;
+            const std::int32_t score = Game.Scores[seat];
+            const bool human = Game.PlayerKind[seat] == Human;
+            if (score < Read(MinLostPoints) && human) Write(MinLostPoints, score);
+            if (score > Read(MaxLostPoints) && score < rules.Goal && human)
+                Write(MaxLostPoints, score);
         }
     }
-}
+
+  private:
+    std::string_view section;
+    Rules rules;
+};
 
 } // namespace
 
 // Each statistic is read and then written, so both run under one lock: another
 // copy of the program finishing a game at the same moment counts its game too.
+StatisticsKind StatisticsKindOf(const Rules& rules) {
+    return rules == DefaultRules ? StatisticsKind::OwnRules : StatisticsKind::HouseRules;
+}
+
 void UpdateStatistics(int winner) {
     if (!IsSeat(winner)) return;
+    const StatisticsOf statistics(StatisticsKindOf(GameRules), GameRules);
     const SettingsLock lock;
     int humans = 0;
     int computers = 0;
@@ -123,23 +143,24 @@ void UpdateStatistics(int winner) {
             computer = seat;
         }
     }
-    if (humans == 1 && computers == 1) RecordSinglePlayerGame(winner, human, computer);
-    if (Game.PlayerKind[winner] == Human) RecordWinPoints(winner);
-    RecordLostPoints(winner);
+    if (humans == 1 && computers == 1) statistics.RecordSinglePlayerGame(winner, human, computer);
+    if (Game.PlayerKind[winner] == Human) statistics.RecordWinPoints(winner);
+    statistics.RecordLostPoints(winner);
 }
 
-void ResetStatistics() {
+void ResetStatistics(StatisticsKind kind) {
     const SettingsLock lock;
     for (const StatisticKey& key : ResetOrder) {
-        WriteSetting(StatisticsSection, key.name, key.startValue);
+        WriteSetting(sectionOf(kind), key.name, key.startValue);
     }
 }
 
-std::array<std::optional<std::int32_t>, 8> StatisticsValues() {
+std::array<std::optional<std::int32_t>, 8> StatisticsValues(StatisticsKind kind) {
+    const StatisticsOf statistics(kind);
     std::array<std::optional<std::int32_t>, 8> values;
     for (std::size_t i = 0; i < DialogLines.size(); ++i) {
         const StatisticLine& line = DialogLines[i];
-        const std::int32_t value = ReadStatistic(line.key);
+        const std::int32_t value = statistics.Read(line.key);
         if (!line.emptyWithoutValue || value != SettingNumber(line.key.startValue))
             values[i] = value;
     }

@@ -437,6 +437,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Single Player Statistics - house rules</source>
+        <translation>Einzelspieler-Statistik - Hausregeln</translation>
+    </message>
 </context>
 <context>
     <name>TableSolve</name>

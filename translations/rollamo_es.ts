@@ -437,6 +437,10 @@
         <source>OK</source>
         <translation>Aceptar</translation>
     </message>
+    <message>
+        <source>Single Player Statistics - house rules</source>
+        <translation>Estadísticas de un jugador - reglas de la casa</translation>
+    </message>
 </context>
 <context>
     <name>TableSolve</name>

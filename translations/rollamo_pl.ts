@@ -438,6 +438,10 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Single Player Statistics - house rules</source>
+        <translation>Statystyki gry jednoosobowej - zasady domowe</translation>
+    </message>
 </context>
 <context>
     <name>TableSolve</name>

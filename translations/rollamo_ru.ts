@@ -438,6 +438,10 @@
         <source>OK</source>
         <translation>ОК</translation>
     </message>
+    <message>
+        <source>Single Player Statistics - house rules</source>
+        <translation>Статистика одиночной игры - домашние правила</translation>
+    </message>
 </context>
 <context>
     <name>TableSolve</name>

@@ -29,6 +29,10 @@ void HouseRulesCommand(THouseRulesDialog& dialog) {
     if (dialog.OKPressed == 1) WriteHouseRules(dialog.ChosenRules());
 }
 
+Rules RulesInForce() {
+    return Game.GameRunning == 1 ? GameRules : ReadHouseRules();
+}
+
 QString GameWindowTitle() {
     const bool houseRulesGame = Game.GameRunning == 1 && GameRules != DefaultRules;
     return houseRulesGame ? HouseRulesTitle::tr("Rollamo - house rules")

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "Rules.h"
+
 #include <QString>
 
 #include <functional>
@@ -16,6 +18,10 @@ void HouseRulesCommand(THouseRulesDialog& dialog);
 
 // Shows the dialog modally; tests put their own in its place.
 extern std::function<void(THouseRulesDialog&)> ShowRulesDialog;
+
+// The rules of the game being played, or else those stored for the next one:
+// the statistics shown and reset are those of these rules.
+Rules RulesInForce();
 
 // "Rollamo", or "Rollamo - house rules" while a game under house rules runs.
 QString GameWindowTitle();

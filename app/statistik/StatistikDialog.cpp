@@ -24,6 +24,10 @@ constexpr int EditSpacing = 32;
 constexpr QSize EditSize{273, 21};
 constexpr QRect OKBtnRect{116, 296, 75, 25};
 
+const char* const OwnRulesTitle = QT_TRANSLATE_NOOP("TStatistikDialog", "Single Player Statistics");
+const char* const HouseRulesTitle =
+    QT_TRANSLATE_NOOP("TStatistikDialog", "Single Player Statistics - house rules");
+
 QLineEdit* MakeEdit(QWidget* parent, int index) {
     auto* edit = new QLineEdit(parent);
     edit->setObjectName(QStringLiteral("Edit%1").arg(index + 1));
@@ -40,7 +44,7 @@ QLineEdit* MakeEdit(QWidget* parent, int index) {
 TStatistikDialog::TStatistikDialog(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowStaysOnTopHint) {
-    setWindowTitle(tr("Single Player Statistics"));
+    setWindowTitle(tr(OwnRulesTitle));
     setFixedSize(ClientSize);
     setModal(false);
 
@@ -64,7 +68,8 @@ TStatistikDialog::TStatistikDialog(QWidget* parent)
     }
 }
 
-void TStatistikDialog::ShowLines(const std::array<std::string, 8>& lines) {
+void TStatistikDialog::ShowLines(const std::array<std::string, 8>& lines, StatisticsKind kind) {
+    setWindowTitle(tr(kind == StatisticsKind::OwnRules ? OwnRulesTitle : HouseRulesTitle));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         Edits[i]->setText(QString::fromStdString(lines[i]));
     }

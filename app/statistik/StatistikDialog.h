@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "Statistics.h"
+
 #include <QDialog>
 
 #include <array>
@@ -14,7 +16,8 @@ class QLineEdit;
 class QPushButton;
 
 // "Single Player Statistics": eight read-only lines and an OK button. Created
-// once and hidden; shown without being modal, and OK hides it again.
+// once and hidden; shown without being modal, and OK hides it again. Its
+// title says when the lines are those of the games under house rules.
 class TStatistikDialog : public QDialog {
     Q_OBJECT
 
@@ -23,7 +26,8 @@ class TStatistikDialog : public QDialog {
 
     // Sets the eight lines, shows the dialog (centred on the screen when it was
     // hidden) and brings it to the front.
-    void ShowLines(const std::array<std::string, 8>& lines);
+    void ShowLines(const std::array<std::string, 8>& lines,
+                   StatisticsKind kind = StatisticsKind::OwnRules);
 
   private:
     void OKBtnClick();

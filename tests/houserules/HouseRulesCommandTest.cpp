@@ -71,8 +71,10 @@ TEST_F(HouseRulesCommandTest, RulesHoldFromTheNextNewGameOnAndTheTitleSaysSo) {
     RunHouseRules(0, "DefaultsBtn");
     HouseRulesCommand(rulesDialog);
     EXPECT_EQ(GameRules, withGoal(3000)) << "the running game keeps its house rules";
+    EXPECT_EQ(RulesInForce(), withGoal(3000)) << "the statistics of the game being played";
     Game.GameRunning = 0;
     EXPECT_EQ(GameWindowTitle(), "Rollamo") << "once the game is over";
+    EXPECT_EQ(RulesInForce(), DefaultRules) << "then those of the next game";
 }
 
 TEST_F(HouseRulesCommandTest, AGameOfComputersPlaysToTheGoalInForce) {

@@ -127,4 +127,13 @@ TEST_F(StatistikDialogTest, SecondShowRebuildsTheLines) {
     EXPECT_EQ(Edit(5)->text(), QStringLiteral("Least points: 8500"));
 }
 
+TEST_F(StatistikDialogTest, TheTitleSaysWhenTheLinesAreThoseOfHouseRules) {
+    WriteSetting("House Rules Statistics", "Single Won", "2");
+    dialog.ShowLines(StatisticsLines(StatisticsKind::HouseRules), StatisticsKind::HouseRules);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Single Player Statistics - house rules"));
+    EXPECT_EQ(Edit(1)->text(), QStringLiteral("Games won: 2"));
+    dialog.ShowLines(StatisticsLines());
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Single Player Statistics"));
+    EXPECT_EQ(Edit(1)->text(), QStringLiteral("Games won: 0"));
+}
 } // namespace
