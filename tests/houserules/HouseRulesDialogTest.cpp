@@ -3,6 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "HouseRulesDialog.h"
+#include "ModalRun.h"
+#include "SampleHouseRules.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -11,44 +13,15 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string_view>
 
 namespace {
-constexpr int WatchdogMs = 5000;
-
-Rules houseRules() {
-    Rules rules;
-    rules.Goal = 2000;
-    rules.BankMinimum = 500;
-    rules.EntryMinimum = 1000;
-    rules.PenaltyTurns = 3;
-    rules.PenaltyPoints = 500;
-    rules.Winner = WinnerRule::HighestScore;
-    return rules;
-}
-
-// Shows the dialog with its real modal loop; whileShown runs once the dialog
-// is active and must end it. A watchdog ends a loop that would otherwise hang.
 void runModal(THouseRulesDialog& dialog, const std::function<void()>& whileShown) {
-    bool watchdogFired = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        watchdogFired = true;
-        dialog.done(0);
-    });
-    watchdog.start(WatchdogMs);
-    QTimer::singleShot(0, &dialog, [&] {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        whileShown();
-    });
-    dialog.ShowModal();
-    EXPECT_FALSE(watchdogFired) << "the dialog was not closed";
-    EXPECT_FALSE(dialog.isVisible());
+    RunModal(
+        dialog, [&] { dialog.ShowModal(); }, whileShown);
 }
 
 void pressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
@@ -62,10 +35,10 @@ QString focused() {
 TEST(HouseRulesDialog, ShowsAndGivesBackEveryRuleSet) {
     THouseRulesDialog dialog(nullptr);
     EXPECT_EQ(dialog.ChosenRules(), DefaultRules) << "made with the defaults";
-    Rules noPenalty = houseRules();
+    Rules noPenalty = SampleHouseRules();
     noPenalty.PenaltyTurns = 0;
     noPenalty.PenaltyPoints = 0;
-    Rules noEntry = houseRules();
+    Rules noEntry = SampleHouseRules();
     noEntry.EntryMinimum = 0;
     Rules widest;
     widest.Goal = 20000;
@@ -79,7 +52,8 @@ TEST(HouseRulesDialog, ShowsAndGivesBackEveryRuleSet) {
     narrowest.EntryMinimum = 50;
     narrowest.PenaltyTurns = 1;
     narrowest.PenaltyPoints = 0;
-    for (const Rules& rules : {houseRules(), noPenalty, noEntry, widest, narrowest, DefaultRules}) {
+    for (const Rules& rules :
+         {SampleHouseRules(), noPenalty, noEntry, widest, narrowest, DefaultRules}) {
         dialog.ShowRules(rules);
         EXPECT_EQ(dialog.ChosenRules(), rules);
     }
@@ -109,7 +83,7 @@ TEST(HouseRulesDialog, NoneIsTheValueBelowEachRange) {
 
 TEST(HouseRulesDialog, RestoreDefaultsSetsTheGamesOwnRules) {
     THouseRulesDialog dialog(nullptr);
-    dialog.ShowRules(houseRules());
+    dialog.ShowRules(SampleHouseRules());
     dialog.findChild<QPushButton*>("DefaultsBtn")->click();
     EXPECT_EQ(dialog.ChosenRules(), DefaultRules);
     EXPECT_TRUE(dialog.PenaltyPointsEdit().isEnabled());
@@ -176,7 +150,7 @@ TEST(HouseRulesDialog, EscapeCancelsAndAltKeysReachTheirFields) {
 
 TEST(HouseRulesDialog, EveryControlTellsAScreenReaderWhatItSets) {
     THouseRulesDialog dialog(nullptr);
-    dialog.ShowRules(houseRules());
+    dialog.ShowRules(SampleHouseRules());
     const std::pair<const char*, const char*> names[] = {
         {"GoalEdit", "Goal, the score that ends the game"},
         {"BankEdit", "Bank minimum, the points a turn must reach"},
@@ -206,7 +180,7 @@ TEST(HouseRulesDialog, EveryControlTellsAScreenReaderWhatItSets) {
         return reads->valueInterface() ? reads->valueInterface()->currentValue().toString()
                                        : reads->text(QAccessible::Value);
     };
-    EXPECT_EQ(valueOf("GoalEdit"), "2000");
+    EXPECT_EQ(valueOf("GoalEdit"), "5000");
     EXPECT_EQ(valueOf("WinnerBox"), "the highest score");
 }
 } // namespace

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "NewGameDialog.h"
+#include "ModalRun.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTest>
-#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -21,8 +21,6 @@
 #include <functional>
 
 namespace {
-constexpr int WatchdogMs = 5000;
-
 template <typename W = QWidget> W* child(const TNewGameDialog& dialog, const QString& name) {
     W* widget = dialog.findChild<W*>(name);
     EXPECT_NE(widget, nullptr) << name.toStdString();
@@ -33,24 +31,8 @@ QWidget* child(const TNewGameDialog& dialog, const QString& name) {
     return child<QWidget>(dialog, name);
 }
 
-// Shows the dialog with its real modal loop; whileShown runs once the dialog
-// is active and must end it. A watchdog ends a loop that would otherwise hang.
 void runModal(TNewGameDialog& dialog, const std::function<void()>& whileShown) {
-    bool watchdogFired = false;
-    QTimer watchdog;
-    watchdog.setSingleShot(true);
-    QObject::connect(&watchdog, &QTimer::timeout, [&] {
-        watchdogFired = true;
-        dialog.done(0);
-    });
-    watchdog.start(WatchdogMs);
-    QTimer::singleShot(0, &dialog, [&] {
-        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        whileShown();
-    });
-    dialog.ShowModal();
-    EXPECT_FALSE(watchdogFired) << "the dialog was not closed";
-    EXPECT_FALSE(dialog.isVisible());
+    RunModal(dialog, [&] { dialog.ShowModal(); }, whileShown);
 }
 
 void pressKey(Qt::Key key) {

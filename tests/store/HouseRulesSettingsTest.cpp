@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "HouseRulesSettings.h"
+#include "SampleHouseRules.h"
 #include "TempConfigHome.h"
 
 #include <gtest/gtest.h>
@@ -12,17 +13,6 @@
 
 namespace {
 const std::string OtherSettings = "[Game]\r\nDelay=0\r\nName 1=Ann\r\n";
-
-Rules houseRules() {
-    Rules rules;
-    rules.Goal = 5000;
-    rules.BankMinimum = 500;
-    rules.EntryMinimum = 1000;
-    rules.PenaltyTurns = 3;
-    rules.PenaltyPoints = 500;
-    rules.Winner = WinnerRule::HighestScore;
-    return rules;
-}
 
 TEST(HouseRulesSettings, TheDefaultsWriteNothing) {
     TempConfigHome home;
@@ -37,8 +27,8 @@ TEST(HouseRulesSettings, TheDefaultsWriteNothing) {
 TEST(HouseRulesSettings, KeepsTheRulesInASectionOfTheirOwn) {
     TempConfigHome home;
     home.WriteFile(OtherSettings);
-    WriteHouseRules(houseRules());
-    EXPECT_EQ(ReadHouseRules(), houseRules());
+    WriteHouseRules(SampleHouseRules());
+    EXPECT_EQ(ReadHouseRules(), SampleHouseRules());
     const std::string text = home.ReadFile();
     EXPECT_TRUE(text.starts_with(OtherSettings)) << text;
     EXPECT_NE(text.find("[House Rules]"), std::string::npos) << text;
