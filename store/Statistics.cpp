@@ -18,10 +18,11 @@ namespace {
 constexpr std::string_view OwnRulesSection = "Statistics";
 constexpr std::string_view HouseRulesSection = "House Rules Statistics";
 
+constexpr int StatisticsCapacity = 10;
+
 std::string_view sectionOf(StatisticsKind kind) {
     return kind == StatisticsKind::OwnRules ? OwnRulesSection : HouseRulesSection;
 }
-constexpr int StatisticsCapacity = 10;
 
 // A statistic's start value also means "no value yet".
 struct StatisticKey {

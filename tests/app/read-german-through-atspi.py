@@ -24,8 +24,8 @@ from atspi_session import STEP_LIMIT, expect, run, session, wait_until  # noqa: 
 GERMAN = {"LANG": "de_DE.UTF-8", "LANGUAGE": "de"}
 MENUS = {
     "Spiel": ["Neu", "Beenden"],
-    "Optionen": ["Computerzüge zeigen", "Statistik", "Statistik zurücksetzen", "Tipp",
-                 "Expertencomputer"],
+    "Optionen": ["Computerzüge zeigen", "Statistik", "Statistik zurücksetzen", "Hausregeln...",
+                 "Tipp", "Expertencomputer"],
     "Hilfe": ["Inhalt", "Über Rollamo"],
 }
 NO_DICE_ASIDE = "Mindestens ein Würfel muss beiseitegelegt werden!"
