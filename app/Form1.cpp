@@ -275,13 +275,12 @@ void TForm1::ShowComputer1Click() {
 }
 
 void TForm1::Statistics1Click() {
-    const StatisticsKind kind = StatisticsKindOf(RulesInForce());
-    StatistikDialog->ShowLines(StatisticsLines(kind), kind);
+    const Rules rules = RulesInForce();
+    StatistikDialog->ShowLines(StatisticsLines(rules), rules);
 }
 
 void TForm1::ResetStatistics1Click() {
-    if (AskYesNo(this, tr(ResetStatisticsQuestion)))
-        ResetStatistics(StatisticsKindOf(RulesInForce()));
+    if (AskYesNo(this, tr(ResetStatisticsQuestion))) ResetStatistics(RulesInForce());
 }
 
 void TForm1::HouseRules1Click() {

@@ -6,22 +6,25 @@
 
 #include "GameState.h"
 #include "NumberRule.h"
+#include "RulesText.h"
 #include "SettingsFile.h"
 #include "SettingsStorage.h"
 
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <string_view>
 
 namespace {
 
 constexpr std::string_view OwnRulesSection = "Statistics";
-constexpr std::string_view HouseRulesSection = "House Rules Statistics";
-
+// Followed by the rule set, e.g. "House Rules Statistics goal=5000,bank=350,...".
+constexpr std::string_view HouseRulesSection = "House Rules Statistics ";
 constexpr int StatisticsCapacity = 10;
 
-std::string_view sectionOf(StatisticsKind kind) {
-    return kind == StatisticsKind::OwnRules ? OwnRulesSection : HouseRulesSection;
+std::string sectionOf(const Rules& rules) {
+    if (rules == DefaultRules) return std::string(OwnRulesSection);
+    return std::string(HouseRulesSection) + RulesList(rules);
 }
 
 // A statistic's start value also means "no value yet".
@@ -59,11 +62,10 @@ constexpr std::array<StatisticLine, 8> DialogLines{{
     {MostTurns, true},
 }};
 
-// The statistics of one kind, and the rules of the game being recorded.
+// The statistics of one rule set.
 class StatisticsOf {
   public:
-    explicit StatisticsOf(StatisticsKind kind, const Rules& rules = DefaultRules)
-        : section(sectionOf(kind)), rules(rules) {}
+    explicit StatisticsOf(const Rules& rules) : section(sectionOf(rules)), rules(rules) {}
 
     std::int32_t Read(const StatisticKey& key) const {
         return ReadSettingNumber(section, key.name, key.startValue, StatisticsCapacity);
@@ -115,7 +117,7 @@ class StatisticsOf {
     }
 
   private:
-    std::string_view section;
+    std::string section;
     Rules rules;
 };
 
@@ -123,13 +125,9 @@ class StatisticsOf {
 
 // Each statistic is read and then written, so both run under one lock: another
 // copy of the program finishing a game at the same moment counts its game too.
-StatisticsKind StatisticsKindOf(const Rules& rules) {
-    return rules == DefaultRules ? StatisticsKind::OwnRules : StatisticsKind::HouseRules;
-}
-
 void UpdateStatistics(int winner) {
     if (!IsSeat(winner)) return;
-    const StatisticsOf statistics(StatisticsKindOf(GameRules), GameRules);
+    const StatisticsOf statistics(GameRules);
     const SettingsLock lock;
     int humans = 0;
     int computers = 0;
@@ -149,15 +147,15 @@ void UpdateStatistics(int winner) {
     statistics.RecordLostPoints(winner);
 }
 
-void ResetStatistics(StatisticsKind kind) {
+void ResetStatistics(const Rules& rules) {
     const SettingsLock lock;
     for (const StatisticKey& key : ResetOrder) {
-        WriteSetting(sectionOf(kind), key.name, key.startValue);
+        WriteSetting(sectionOf(rules), key.name, key.startValue);
     }
 }
 
-std::array<std::optional<std::int32_t>, 8> StatisticsValues(StatisticsKind kind) {
-    const StatisticsOf statistics(kind);
+std::array<std::optional<std::int32_t>, 8> StatisticsValues(const Rules& rules) {
+    const StatisticsOf statistics(rules);
     std::array<std::optional<std::int32_t>, 8> values;
     for (std::size_t i = 0; i < DialogLines.size(); ++i) {
         const StatisticLine& line = DialogLines[i];

@@ -11,10 +11,6 @@
 #include <string_view>
 
 namespace {
-constexpr std::string_view NoPenaltyText = "none";
-constexpr std::string_view Lowest = "lowest";
-constexpr std::string_view Highest = "highest";
-
 struct RuleText {
     std::string_view name;
     RuleName rule;
@@ -67,8 +63,8 @@ bool readValue(RuleName rule, std::string_view value, Rules& rules) {
         return true;
     }
     case RuleName::Winner:
-        if (value != Lowest && value != Highest) return false;
-        rules.Winner = value == Lowest ? WinnerRule::LowestScore : WinnerRule::HighestScore;
+        if (value != LowestWinsText && value != HighestWinsText) return false;
+        rules.Winner = value == LowestWinsText ? WinnerRule::LowestScore : WinnerRule::HighestScore;
         return true;
     }
     return false;
@@ -123,13 +119,4 @@ std::optional<Rules> ParseRulesList(const std::string& list, std::string& error)
         return std::nullopt;
     }
     return rules;
-}
-
-std::string RulesList(const Rules& rules) {
-    const std::string penalty = HasPenalty(rules) ? std::to_string(rules.PenaltyTurns) + "x" +
-                                                        std::to_string(rules.PenaltyPoints)
-                                                  : std::string(NoPenaltyText);
-    return "goal=" + std::to_string(rules.Goal) + ",bank=" + std::to_string(rules.BankMinimum) +
-           ",entry=" + std::to_string(rules.EntryMinimum) + ",penalty=" + penalty +
-           ",winner=" + std::string(rules.Winner == WinnerRule::LowestScore ? Lowest : Highest);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "Rules.h"
+#include "RulesText.h"
 
 #include <optional>
 #include <string>
@@ -12,10 +13,6 @@
 // keeps its default. Sets `error` (one line, naming the rule) and returns
 // nothing when a rule is unknown, or its value is not one a table may choose.
 std::optional<Rules> ParseRulesList(const std::string& list, std::string& error);
-
-// The whole rule set in the same form, e.g.
-// "goal=10000,bank=350,entry=0,penalty=5x1000,winner=lowest".
-std::string RulesList(const Rules& rules);
 
 // Help text lines that describe --rules, for both tools.
 extern const char* const RulesOptionHelp;

@@ -4,7 +4,7 @@
 
 #include "SimSummary.h"
 
-#include "RulesOption.h"
+#include "RulesText.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,6 +4,7 @@
 
 #include "OptionText.h"
 #include "RulesOption.h"
+#include "RulesText.h"
 
 #include <array>
 #include <cstdio>

@@ -4,6 +4,8 @@
 
 #include "StatisticsLines.h"
 
+#include "Statistics.h"
+
 #include <QCoreApplication>
 
 namespace {
@@ -24,8 +26,8 @@ constexpr std::array<const char*, 8> Lines{
 };
 } // namespace
 
-std::array<std::string, 8> StatisticsLines(StatisticsKind kind) {
-    const std::array<std::optional<std::int32_t>, 8> values = StatisticsValues(kind);
+std::array<std::string, 8> StatisticsLines(const Rules& rules) {
+    const std::array<std::optional<std::int32_t>, 8> values = StatisticsValues(rules);
     std::array<std::string, 8> lines;
     for (std::size_t i = 0; i < Lines.size(); ++i) {
         const QString value = values[i] ? QString::number(*values[i]) : QStringLiteral("---");

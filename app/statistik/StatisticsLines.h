@@ -4,11 +4,11 @@
 
 #pragma once
 
-#include "Statistics.h"
+#include "Rules.h"
 
 #include <array>
 #include <string>
 
-// The eight lines of the statistics dialog, read from the file now, in the
+// The eight lines of the statistics dialog for the rules, read from the file now, in the
 // language in use: "Games won: 3", "Most points to win: ---".
-std::array<std::string, 8> StatisticsLines(StatisticsKind kind = StatisticsKind::OwnRules);
+std::array<std::string, 8> StatisticsLines(const Rules& rules = DefaultRules);

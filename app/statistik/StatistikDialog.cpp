@@ -68,8 +68,8 @@ TStatistikDialog::TStatistikDialog(QWidget* parent)
     }
 }
 
-void TStatistikDialog::ShowLines(const std::array<std::string, 8>& lines, StatisticsKind kind) {
-    setWindowTitle(tr(kind == StatisticsKind::OwnRules ? OwnRulesTitle : HouseRulesTitle));
+void TStatistikDialog::ShowLines(const std::array<std::string, 8>& lines, const Rules& rules) {
+    setWindowTitle(tr(rules == DefaultRules ? OwnRulesTitle : HouseRulesTitle));
     for (std::size_t i = 0; i < lines.size(); ++i) {
         Edits[i]->setText(QString::fromStdString(lines[i]));
     }

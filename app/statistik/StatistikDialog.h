@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "Statistics.h"
+#include "Rules.h"
 
 #include <QDialog>
 
@@ -17,7 +17,7 @@ class QPushButton;
 
 // "Single Player Statistics": eight read-only lines and an OK button. Created
 // once and hidden; shown without being modal, and OK hides it again. Its
-// title says when the lines are those of the games under house rules.
+// title says when the lines are those of games under house rules.
 class TStatistikDialog : public QDialog {
     Q_OBJECT
 
@@ -26,8 +26,7 @@ class TStatistikDialog : public QDialog {
 
     // Sets the eight lines, shows the dialog (centred on the screen when it was
     // hidden) and brings it to the front.
-    void ShowLines(const std::array<std::string, 8>& lines,
-                   StatisticsKind kind = StatisticsKind::OwnRules);
+    void ShowLines(const std::array<std::string, 8>& lines, const Rules& rules = DefaultRules);
 
   private:
     void OKBtnClick();

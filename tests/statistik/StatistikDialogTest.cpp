@@ -3,10 +3,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "StatistikDialog.h"
+#include "FirstRunLines.h"
 #include "SettingsFile.h"
 #include "Statistics.h"
 #include "StatisticsLines.h"
-#include "FirstRunLines.h"
 #include "TempConfigHome.h"
 
 #include <QApplication>
@@ -128,8 +128,12 @@ TEST_F(StatistikDialogTest, SecondShowRebuildsTheLines) {
 }
 
 TEST_F(StatistikDialogTest, TheTitleSaysWhenTheLinesAreThoseOfHouseRules) {
-    WriteSetting("House Rules Statistics", "Single Won", "2");
-    dialog.ShowLines(StatisticsLines(StatisticsKind::HouseRules), StatisticsKind::HouseRules);
+    Rules penaltyNone;
+    penaltyNone.PenaltyTurns = 0;
+    penaltyNone.PenaltyPoints = 0;
+    WriteSetting("House Rules Statistics goal=10000,bank=350,entry=0,penalty=none,winner=lowest",
+                 "Single Won", "2");
+    dialog.ShowLines(StatisticsLines(penaltyNone), penaltyNone);
     EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Single Player Statistics - house rules"));
     EXPECT_EQ(Edit(1)->text(), QStringLiteral("Games won: 2"));
     dialog.ShowLines(StatisticsLines());

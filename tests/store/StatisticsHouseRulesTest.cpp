@@ -9,13 +9,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
 const char* const OwnSection = "Statistics";
-const char* const HouseSection = "House Rules Statistics";
+const std::string HouseSection =
+    "House Rules Statistics goal=2000,bank=350,entry=0,penalty=5x1000,winner=lowest";
 
-std::int32_t stored(const char* section, const char* key) {
+std::int32_t stored(const std::string& section, const char* key) {
     return ReadSettingNumber(section, key, "-1", 10);
 }
 
@@ -51,19 +53,18 @@ TEST_F(StatisticsHouseRulesTest, GamesUnderHouseRulesAreCountedApart) {
     EXPECT_EQ(stored(HouseSection, "Single Won"), 1);
     EXPECT_EQ(stored(HouseSection, "MinWin Points"), 2100);
     EXPECT_EQ(stored(OwnSection, "Single Won"), -1) << "the own rules' figures are untouched";
-    EXPECT_EQ(StatisticsValues(StatisticsKind::HouseRules)[0], 1);
-    EXPECT_EQ(StatisticsValues(StatisticsKind::OwnRules)[0], 0);
+    EXPECT_EQ(StatisticsValues(goalAndWinner(2000, WinnerRule::LowestScore))[0], 1);
+    EXPECT_EQ(StatisticsValues(DefaultRules)[0], 0);
+    EXPECT_EQ(StatisticsValues(goalAndWinner(2000, WinnerRule::HighestScore))[0], 0)
+        << "another set of house rules counts apart too";
 
     Finish(DefaultRules, 10100, 9000, 0);
     EXPECT_EQ(stored(OwnSection, "Single Won"), 1);
     EXPECT_EQ(stored(HouseSection, "Single Won"), 1);
 
-    ResetStatistics(StatisticsKind::HouseRules);
+    ResetStatistics(goalAndWinner(2000, WinnerRule::LowestScore));
     EXPECT_EQ(stored(HouseSection, "Single Won"), 0);
     EXPECT_EQ(stored(OwnSection, "Single Won"), 1);
-    EXPECT_EQ(StatisticsKindOf(DefaultRules), StatisticsKind::OwnRules);
-    EXPECT_EQ(StatisticsKindOf(goalAndWinner(10000, WinnerRule::HighestScore)),
-              StatisticsKind::HouseRules);
 }
 
 TEST_F(StatisticsHouseRulesTest, WonAndLostFollowTheGoalAndTheWinnerRule) {
@@ -73,33 +74,30 @@ TEST_F(StatisticsHouseRulesTest, WonAndLostFollowTheGoalAndTheWinnerRule) {
         std::int32_t human;
         std::int32_t computer;
         int winner;
-        const char* counted;
+        std::size_t counted; // 0 games won, 1 games lost
     };
     using enum WinnerRule;
     const Case cases[] = {
-        {"goal 2000: 2500 is enough", goalAndWinner(2000, LowestScore), 2500, 1900, 0,
-         "Single Won"},
-        {"goal 2000: 1950 is not", goalAndWinner(2000, LowestScore), 1950, 2300, 1, "Single Lost"},
-        {"highest: the higher score wins", goalAndWinner(5000, HighestScore), 6000, 5500, 0,
-         "Single Won"},
-        {"highest: the lower score loses", goalAndWinner(5000, HighestScore), 5500, 6000, 1,
-         "Single Lost"},
-        {"highest: a tie counts as won", goalAndWinner(5000, HighestScore), 6000, 6000, 0,
-         "Single Won"},
+        {"goal 2000: 2500 is enough", goalAndWinner(2000, LowestScore), 2500, 1900, 0, 0},
+        {"goal 2000: 1950 is not", goalAndWinner(2000, LowestScore), 1950, 2300, 1, 1},
+        {"highest: the higher score wins", goalAndWinner(5000, HighestScore), 6000, 5500, 0, 0},
+        {"highest: the lower score loses", goalAndWinner(5000, HighestScore), 5500, 6000, 1, 1},
+        {"highest: a tie counts as won", goalAndWinner(5000, HighestScore), 6000, 6000, 0, 0},
     };
     for (const Case& c : cases) {
         SetUp();
-        ResetStatistics(StatisticsKind::HouseRules);
+        ResetStatistics(c.rules);
         Finish(c.rules, c.human, c.computer, c.winner);
-        EXPECT_EQ(stored(HouseSection, c.counted), 1) << c.what;
+        EXPECT_EQ(StatisticsValues(c.rules)[c.counted], 1) << c.what;
     }
 }
 
 TEST_F(StatisticsHouseRulesTest, PointsLostWithAreThoseBelowTheGoal) {
-    Finish(goalAndWinner(5000, WinnerRule::HighestScore), 5200, 7000, 1);
-    EXPECT_EQ(stored(HouseSection, "MaxLost Points"), -1) << "5200 was at the goal";
-    EXPECT_EQ(stored(HouseSection, "MinLost Points"), 5200);
-    Finish(goalAndWinner(5000, WinnerRule::HighestScore), 4900, 7000, 1);
-    EXPECT_EQ(stored(HouseSection, "MaxLost Points"), 4900);
+    const Rules highest = goalAndWinner(5000, WinnerRule::HighestScore);
+    Finish(highest, 5200, 7000, 1);
+    EXPECT_EQ(StatisticsValues(highest)[5], std::nullopt) << "5200 was at the goal";
+    EXPECT_EQ(StatisticsValues(highest)[4], 5200);
+    Finish(highest, 4900, 7000, 1);
+    EXPECT_EQ(StatisticsValues(highest)[5], 4900);
 }
 } // namespace
