@@ -7,9 +7,13 @@
 #include "ControlsFont.h"
 #include "Form1.h"
 #include "GameCommandLine.h"
+#include "KeptGameSession.h"
+#include "SessionEnd.h"
 #include "Translations.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 
 #include <cstdio>
 
@@ -59,6 +63,13 @@ int RunRollamo(int argc, char** argv) {
     QApplication::setFont(ControlsFont());
     InstallTranslations();
     TForm1 Form1;
+    KeptGameSession keeping(Form1, *Form1.menuBar()->findChild<QAction*>("ExpertComputer1"));
+    // The game is kept as by Save and Quit, and the program ends well.
+    const SessionEnd sessionEnd([&keeping] {
+        keeping.KeepAndStop();
+        QApplication::exit(0);
+    });
     Form1.show();
+    keeping.OfferKeptGame();
     return QApplication::exec();
 }
