@@ -65,10 +65,13 @@ int RunRollamo(int argc, char** argv) {
     TForm1 Form1;
     KeptGameSession keeping(Form1, *Form1.menuBar()->findChild<QAction*>("ExpertComputer1"));
     // The game is kept as by Save and Quit, and the program ends well.
-    const SessionEnd sessionEnd([&keeping] {
-        keeping.KeepAndStop();
-        QApplication::exit(0);
-    });
+    const SessionEnd sessionEnd(
+        [&keeping, &Form1] {
+            keeping.KeepAndStop();
+            Form1.close();
+            QApplication::exit(0);
+        },
+        [&keeping] { keeping.KeepAndStop(); });
     Form1.show();
     keeping.OfferKeptGame();
     return QApplication::exec();

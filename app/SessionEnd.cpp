@@ -8,6 +8,7 @@
 
 #include <array>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -21,9 +22,24 @@ void signalled(int) {
     const char byte = 1;
     (void)!write(signalPipe[1], &byte, 1);
 }
+
+// Qt's xcb platform says this, and nothing else, just before it calls exit(1).
+constexpr QLatin1StringView BrokenDisplay("The X11 connection broke");
+std::function<void()> displayLost;
+QtMessageHandler qtHandler = nullptr;
+
+void hearMessage(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (qtHandler != nullptr) qtHandler(type, context, text);
+    if (type != QtWarningMsg || !text.startsWith(BrokenDisplay) || !displayLost) return;
+    displayLost();
+    std::_Exit(EXIT_SUCCESS);
+}
 } // namespace
 
-SessionEnd::SessionEnd(std::function<void()> onEnd) : ended(std::move(onEnd)) {
+SessionEnd::SessionEnd(std::function<void()> onEnd, std::function<void()> onDisplayLost)
+    : ended(std::move(onEnd)) {
+    displayLost = std::move(onDisplayLost);
+    qtHandler = qInstallMessageHandler(hearMessage);
     connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& manager) {
         manager.release();
         end();
@@ -45,6 +61,8 @@ SessionEnd::SessionEnd(std::function<void()> onEnd) : ended(std::move(onEnd)) {
 }
 
 SessionEnd::~SessionEnd() {
+    qInstallMessageHandler(qtHandler);
+    displayLost = nullptr;
     for (const int signal : EndingSignals)
         std::signal(signal, SIG_DFL);
     delete notifier;

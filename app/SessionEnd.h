@@ -11,12 +11,13 @@ class QSocketNotifier;
 // Hears that the desktop session ends: SIGTERM and SIGHUP (a logout, a
 // terminal closed, a shutdown), and the session manager's request to save.
 // Then it calls ended, from the event loop, once; nobody is left to answer a
-// question.
+// question. When the X server goes away, Qt ends the program at once with
+// exit status 1; displayLost runs first, and the program ends with 0.
 class SessionEnd final : public QObject {
     Q_OBJECT
 
   public:
-    explicit SessionEnd(std::function<void()> ended);
+    SessionEnd(std::function<void()> ended, std::function<void()> displayLost);
     ~SessionEnd() override;
     SessionEnd(const SessionEnd&) = delete;
     SessionEnd& operator=(const SessionEnd&) = delete;

@@ -14,7 +14,8 @@ Each check runs the real program under Xvfb and openbox:
   session-end             SIGTERM, then SIGHUP, in a running game, with a box
                           open the second time: exit code 0 at once, no
                           question, the game offered again at the next start
-                          and the board brought back as it was
+                          and the board brought back as it was; last the X
+                          server goes away: exit code 0, the game kept
 
 After each question No lets the game go on; the last one is answered Yes.
 
@@ -28,7 +29,7 @@ import time
 
 sys.dont_write_bytecode = True  # keep the source folder clean
 import x_session  # noqa: E402
-from x_session import THROW_BUTTON, Failure  # noqa: E402
+from x_session import NEXT_BUTTON, THROW_BUTTON, Failure  # noqa: E402
 
 TRIES = 10
 ANSWER_WITHIN = 1.0  # seconds
@@ -174,6 +175,21 @@ def check_session_end(session):
     session.wait_for_window(BOX_TITLE)
     ended_by(session, signal.SIGHUP, "SIGHUP under a warning")
     resumed_board(session, program, before, "SIGHUP")
+
+    # Next Player: the turn fails, the computer's begins (with pauses) and is kept.
+    kept = session.work / ".local" / "state" / "rollamo" / "game"
+    session.activate(session.window)
+    session.click_client(NEXT_BUTTON)
+    session.wait(lambda: "current-player 1\n" in kept.read_text(), 5,
+                 "the computer's turn is not kept")
+    xvfb = session.processes[0]
+    xvfb.terminate()
+    xvfb.wait(10)
+    code = session.exit_code(5)
+    if code != 0:
+        raise Failure(f"exit code {code} when the X server went away")
+    if "current-player 1\n" not in kept.read_text():
+        raise Failure("the game is not kept when the X server went away")
 
 
 CHECKS = {
