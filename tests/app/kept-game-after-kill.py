@@ -24,6 +24,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
 from atspi_session import STEP_LIMIT, Program, expect, run, session, wait_until  # noqa: E402
+from xvfb_display import Failure  # noqa: E402
 
 KILLS = 12
 NO_PAUSE = "[Game]\nDelay=0\n"
@@ -111,6 +112,20 @@ def new_game(app):
     app.focus("Rollamo")
 
 
+def restarted(program, env, reader):
+    """The program started again, showing its resume question. On a shared machine a
+    start can fail to reach the X server at all (another server taking the same display
+    number); such a start, which has not touched the kept game, is tried again."""
+    for attempt in range(3):
+        app = Program(program, env, reader)
+        if wait_until("the resume question or the program's end",
+                      lambda: app.message_box() or app.process.poll() is not None, STEP_LIMIT) \
+                is not True:
+            return app
+        print(f"the program ended at its start ({app.process.returncode}); again", flush=True)
+    raise Failure("the program does not start again")
+
+
 def check(program, work, pyatspi):
     rng = random.Random(25)
     with session(program, work, pyatspi, (), settings=NO_PAUSE) as (reader, first):
@@ -126,8 +141,7 @@ def check(program, work, pyatspi):
             app.process.kill()
             app.process.wait(timeout=10)
 
-            app = Program(program, app.env, reader)
-            wait_until("the resume question", app.message_box, STEP_LIMIT)
+            app = restarted(program, app.env, reader)
             app.answer("Return")  # Yes, the default
             board = board_of(reader, app)
             after = settled(reader, board)
