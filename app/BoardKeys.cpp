@@ -7,6 +7,7 @@
 #include "Form1.h"
 #include "GameState.h"
 #include "PointerInput.h"
+#include "QuitKeys.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -26,7 +27,7 @@ const std::vector<WindowKey> WindowKeys{
     {QKeySequence(Qt::CTRL | Qt::Key_T), &TForm1::Button1Click},
     {QKeySequence(Qt::CTRL | Qt::Key_N), &TForm1::Button2Click},
     {QKeySequence(Qt::Key_F1), &TForm1::Contents1Click},
-    {QKeySequence(Qt::CTRL | Qt::Key_Q), &TForm1::End1Click},
+    {EndKeys, &TForm1::End1Click},
 };
 
 bool isBacktab(const QKeyEvent& key) {

@@ -241,6 +241,7 @@ bool TForm1::FormCloseQuery() {
     if (!cancel) return false;
     // Dropped now: a computer seat pausing in its turn ends the turn there.
     Game.GameRunning = 0;
+    emit gameAbandoned();
     help->close();
     return true;
 }

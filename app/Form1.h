@@ -54,6 +54,10 @@ class TForm1 final : public QMainWindow {
 
     ClientArea& Client() { return *client; }
 
+  signals:
+    // The close question's Yes dropped the running game.
+    void gameAbandoned();
+
   protected:
     void closeEvent(QCloseEvent* event) override;
 

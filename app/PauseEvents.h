@@ -5,7 +5,8 @@
 
 // Handles what has come in while a computer seat pauses, so that the window
 // still answers: exposes and repaints, moves and resizes, the window manager's
-// ping, close requests. Mouse, key and shortcut input is dropped, so that no
+// ping, close requests and the keys that end the program (QuitKeys.h). All
+// other mouse, key and shortcut input is dropped, so that no
 // command runs in the middle of a computer turn; pointer moves, which only
 // record where the pointer is, are not. Only a box opened meanwhile (the close
 // question) takes input, as its modality allows.

@@ -4,6 +4,8 @@
 
 #include "GameState.h"
 
+thread_local std::function<void()> SeatTurnStarting;
+
 namespace {
 thread_local bool seatsInPlay = false;
 thread_local bool nextSeatDue = false;
@@ -35,6 +37,7 @@ void PlayComputerSeats(const std::function<void()>& playSeatOnTurn) {
     nextSeatDue = computerOnTurn();
     while (nextSeatDue) {
         nextSeatDue = false;
+        if (SeatTurnStarting) SeatTurnStarting();
         playSeatOnTurn();
     }
 }

@@ -12,3 +12,8 @@
 // seats runs at one stack depth however long it lasts. Seats that play in
 // different ways share it by choosing their way in `playSeatOnTurn`.
 void PlayComputerSeats(const std::function<void()>& playSeatOnTurn);
+
+// Runs as each seat's turn begins, before it draws: the program keeps the game
+// as it stands then, so that the turn is played again from there after a break.
+// Empty, it does nothing.
+extern thread_local std::function<void()> SeatTurnStarting;

@@ -12,3 +12,12 @@ void SeedRandom(std::uint32_t seed) {
 std::uint64_t RandomDrawCount() {
     return RandomGenerator::draws;
 }
+
+std::uint64_t RandomStateNow() {
+    return RandomGenerator::state;
+}
+
+void RestoreRandom(std::uint64_t state, std::uint64_t draws) {
+    RandomGenerator::state = state;
+    RandomGenerator::draws = draws;
+}

@@ -21,6 +21,11 @@ inline std::int32_t NextRandomBelow(std::int32_t range) {
 // How many values NextRandom has given since the last SeedRandom.
 std::uint64_t RandomDrawCount();
 
+// The generator's state, and setting it back with the draw count it had, so
+// that a game kept on disk goes on drawing what it would have drawn.
+std::uint64_t RandomStateNow();
+void RestoreRandom(std::uint64_t state, std::uint64_t draws);
+
 // The generator's state, each thread's own. It lives here rather than out of
 // sight so that NextRandom is compiled into its callers: the scatter and the
 // computer draw several times for every throw.

@@ -3,6 +3,7 @@
 #include "OwnFolder.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -91,13 +92,23 @@ const char* FolderProblemText(FolderProblem problem) {
     return "cannot be opened";
 }
 
-FileDescriptor LockInFolder(int folder, const char* lockName) {
+FileDescriptor LockInFolder(int folder, const char* lockName, LockWait wait) {
     FileDescriptor lock(openat(
         folder, lockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, LockFileMode));
     struct stat info {};
     if (!lock || fstat(lock.get(), &info) != 0 || !S_ISREG(info.st_mode)) return {};
-    while (flock(lock.get(), LOCK_EX) != 0) {
+    const int operation = wait == LockWait::UntilFree ? LOCK_EX : LOCK_EX | LOCK_NB;
+    while (flock(lock.get(), operation) != 0) {
         if (errno != EINTR) return {};
     }
     return lock;
+}
+
+std::filesystem::path DesktopBaseFolder(const char* variable,
+                                        const std::filesystem::path& belowHome) {
+    const char* value = std::getenv(variable);
+    if (value != nullptr && value[0] == '/') return value;
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') return std::filesystem::path(home) / belowHome;
+    return {};
 }

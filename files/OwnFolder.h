@@ -35,11 +35,19 @@ struct OpenedFolder {
     FolderProblem problem = FolderProblem::None;
 };
 
+// A base folder of the desktop's: $variable when it is an absolute path, else
+// belowHome under $HOME. Empty when neither is an absolute path.
+std::filesystem::path DesktopBaseFolder(const char* variable,
+                                        const std::filesystem::path& belowHome);
+
 OpenedFolder OpenOwnFolder(const std::filesystem::path& folder, FolderUse use);
 
 // "belongs to another user" and the like, to follow the folder's name in a message.
 const char* FolderProblemText(FolderProblem problem);
 
+enum class LockWait { UntilFree, NotAtAll };
+
 // The lock file lockName in folder, opened without following a link and locked;
-// waits while another program holds it. Empty when it cannot be had.
-FileDescriptor LockInFolder(int folder, const char* lockName);
+// waits while another program holds it, unless told not to. Empty when it
+// cannot be had.
+FileDescriptor LockInFolder(int folder, const char* lockName, LockWait wait = LockWait::UntilFree);

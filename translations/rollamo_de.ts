@@ -206,6 +206,21 @@
     </message>
 </context>
 <context>
+    <name>KeptGameSession</name>
+    <message>
+        <source>Resume the interrupted game?</source>
+        <translation>Das unterbrochene Spiel fortsetzen?</translation>
+    </message>
+    <message>
+        <source>The interrupted game could not be read and was set aside.</source>
+        <translation>Das unterbrochene Spiel konnte nicht gelesen werden und wurde beiseitegelegt.</translation>
+    </message>
+    <message>
+        <source>Save and &amp;Quit</source>
+        <translation>&amp;Speichern und beenden</translation>
+    </message>
+</context>
+<context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>

@@ -206,6 +206,21 @@
     </message>
 </context>
 <context>
+    <name>KeptGameSession</name>
+    <message>
+        <source>Resume the interrupted game?</source>
+        <translation>¿Reanudar la partida interrumpida?</translation>
+    </message>
+    <message>
+        <source>The interrupted game could not be read and was set aside.</source>
+        <translation>No se pudo leer la partida interrumpida y se ha apartado.</translation>
+    </message>
+    <message>
+        <source>Save and &amp;Quit</source>
+        <translation>&amp;Guardar y salir</translation>
+    </message>
+</context>
+<context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>

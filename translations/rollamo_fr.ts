@@ -206,6 +206,21 @@
     </message>
 </context>
 <context>
+    <name>KeptGameSession</name>
+    <message>
+        <source>Resume the interrupted game?</source>
+        <translation>Reprendre la partie interrompue&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The interrupted game could not be read and was set aside.</source>
+        <translation>La partie interrompue n’a pas pu être lue et a été mise de côté.</translation>
+    </message>
+    <message>
+        <source>Save and &amp;Quit</source>
+        <translation>&amp;Enregistrer et quitter</translation>
+    </message>
+</context>
+<context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>

@@ -206,6 +206,21 @@
     </message>
 </context>
 <context>
+    <name>KeptGameSession</name>
+    <message>
+        <source>Resume the interrupted game?</source>
+        <translation>Riprendere la partita interrotta?</translation>
+    </message>
+    <message>
+        <source>The interrupted game could not be read and was set aside.</source>
+        <translation>Non è stato possibile leggere la partita interrotta, che è stata messa da parte.</translation>
+    </message>
+    <message>
+        <source>Save and &amp;Quit</source>
+        <translation>&amp;Salva ed esci</translation>
+    </message>
+</context>
+<context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>

@@ -206,6 +206,21 @@
     </message>
 </context>
 <context>
+    <name>KeptGameSession</name>
+    <message>
+        <source>Resume the interrupted game?</source>
+        <translation>Het onderbroken spel hervatten?</translation>
+    </message>
+    <message>
+        <source>The interrupted game could not be read and was set aside.</source>
+        <translation>Het onderbroken spel kon niet worden gelezen en is apart gezet.</translation>
+    </message>
+    <message>
+        <source>Save and &amp;Quit</source>
+        <translation>Op&amp;slaan en afsluiten</translation>
+    </message>
+</context>
+<context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>

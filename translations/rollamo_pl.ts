@@ -207,6 +207,21 @@
     </message>
 </context>
 <context>
+    <name>KeptGameSession</name>
+    <message>
+        <source>Resume the interrupted game?</source>
+        <translation>Wznowić przerwaną grę?</translation>
+    </message>
+    <message>
+        <source>The interrupted game could not be read and was set aside.</source>
+        <translation>Nie udało się odczytać przerwanej gry; odłożono ją na bok.</translation>
+    </message>
+    <message>
+        <source>Save and &amp;Quit</source>
+        <translation>Zapisz i &amp;wyjdź</translation>
+    </message>
+</context>
+<context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>

@@ -206,6 +206,21 @@
     </message>
 </context>
 <context>
+    <name>KeptGameSession</name>
+    <message>
+        <source>Resume the interrupted game?</source>
+        <translation>Retomar o jogo interrompido?</translation>
+    </message>
+    <message>
+        <source>The interrupted game could not be read and was set aside.</source>
+        <translation>Não foi possível ler o jogo interrompido; ele foi deixado de lado.</translation>
+    </message>
+    <message>
+        <source>Save and &amp;Quit</source>
+        <translation>Sa&amp;lvar e sair</translation>
+    </message>
+</context>
+<context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>

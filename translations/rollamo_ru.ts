@@ -207,6 +207,21 @@
     </message>
 </context>
 <context>
+    <name>KeptGameSession</name>
+    <message>
+        <source>Resume the interrupted game?</source>
+        <translation>Продолжить прерванную игру?</translation>
+    </message>
+    <message>
+        <source>The interrupted game could not be read and was set aside.</source>
+        <translation>Не удалось прочитать прерванную игру; она отложена.</translation>
+    </message>
+    <message>
+        <source>Save and &amp;Quit</source>
+        <translation>&amp;Сохранить и выйти</translation>
+    </message>
+</context>
+<context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>

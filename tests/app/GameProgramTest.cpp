@@ -99,6 +99,24 @@ TEST(GameProgram, ABadCommandLineGetsAMessageOnStandardErrorAndExitCode2) {
     }
 }
 
+TEST(GameProgram, WithoutADisplayABadLineIsToldAndQtOptionsAreTakenAsWithOne) {
+    const std::vector<std::pair<QStringList, QString>> bad{
+        {{"--bogus"}, "unknown option '--bogus' (see --help)"},
+        {{"-style", "Fusion", "--bogus"}, "unknown option '--bogus' (see --help)"},
+        {{"-reverse", "--version", "extra"}, "unexpected argument 'extra' (see --help)"},
+    };
+    for (const auto& [args, message] : bad) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        const GameRun run = runGame(args, noDisplay());
+        EXPECT_EQ(run.exitCode, 2) << "not aborted for want of a display";
+        EXPECT_EQ(run.out, "");
+        EXPECT_TRUE(run.err.endsWith("rollamo: " + message + "\n")) << run.err.toStdString();
+    }
+    const GameRun version = runGame({"-style", "Fusion", "--version"}, noDisplay());
+    EXPECT_EQ(version.exitCode, 0);
+    EXPECT_EQ(version.out, Version);
+}
+
 TEST(GameProgram, ATextThatCannotBeWrittenGetsExitCode1) {
     for (const char* asked : {"--help", "--version"}) {
         const GameRun run = runGame({asked}, offscreen(), "/dev/full");

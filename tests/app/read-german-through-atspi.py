@@ -23,7 +23,7 @@ from atspi_session import STEP_LIMIT, expect, run, session, wait_until  # noqa: 
 
 GERMAN = {"LANG": "de_DE.UTF-8", "LANGUAGE": "de"}
 MENUS = {
-    "Spiel": ["Neu", "Beenden"],
+    "Spiel": ["Neu", "Speichern und beenden", "Beenden"],
     "Optionen": ["Computerzüge zeigen", "Statistik", "Statistik zurücksetzen", "Hausregeln...",
                  "Tipp", "Expertencomputer"],
     "Hilfe": ["Inhalt", "Über Rollamo"],

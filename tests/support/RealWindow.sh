@@ -18,6 +18,7 @@ cleanup() {
 trap cleanup EXIT
 export XDG_CONFIG_HOME="$work/config"
 export XDG_CACHE_HOME="$work/cache"
+export XDG_STATE_HOME="$work/state"
 # Nothing of the desktop this runs in: no session or accessibility bus of the
 # caller's, no runtime folder shared with other runs.
 export XDG_RUNTIME_DIR="$work/runtime"

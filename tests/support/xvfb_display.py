@@ -36,7 +36,7 @@ def start_xvfb(display, work):
             raise Failure("Xvfb did not start")
         display = ":" + number
     env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=str(work / "config"),
-               XDG_RUNTIME_DIR=str(work))
+               XDG_STATE_HOME=str(work / "state"), XDG_RUNTIME_DIR=str(work))
     env.pop("QT_QPA_PLATFORM", None)
     english(env)
     end = time.monotonic() + 10
