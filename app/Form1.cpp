@@ -4,7 +4,7 @@
 
 #include "Form1.h"
 
-#include "BoardAccessibilityEvents.h"
+#include "BoardAccess.h"
 #include "BoardAccessible.h"
 #include "BoardKeys.h"
 #include "BoardPainting.h"
@@ -102,7 +102,11 @@ TForm1::TForm1() {
     createButtons();
     createMenu();
     auto* keys = new BoardKeys(*this, *client);
-    new BoardAccessibilityEvents(*client, *keys);
+    auto* access = new BoardAccess(*client, *keys);
+    connect(client, &ClientArea::boardDrawn, access, &BoardAccess::BoardChanged);
+    // Queued: when the board takes the focus, Qt tells of the board itself
+    // after the focus-in has been handled; the die or slot in it comes last.
+    connect(keys, &BoardKeys::focusMoved, access, &BoardAccess::BoardChanged, Qt::QueuedConnection);
     connect(client, &ClientArea::paintRequested, this, &TForm1::FormPaint);
     connect(client, &ClientArea::mouseMoved, this, &TForm1::FormMouseMove);
     connect(client, &ClientArea::mouseDown, this, &TForm1::FormMouseDown);
@@ -112,6 +116,7 @@ TForm1::TForm1() {
 
     FormCreate();
     installHooks();
+    access->WatchGame();
     strategy = new StrategyCommands(this, *client, *menuBar()->findChild<QAction*>("Hint1"),
                                     *menuBar()->findChild<QAction*>("ExpertComputer1"));
     help = new HelpWindow(this);

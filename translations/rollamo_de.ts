@@ -198,6 +198,49 @@
     </message>
 </context>
 <context>
+    <name>NewsWords</name>
+    <message>
+        <source>No game running.</source>
+        <translation>Kein Spiel läuft.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1.</source>
+        <translation>Geworfen: %1.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1. Nothing scores.</source>
+        <translation>Geworfen: %1. Nichts zählt.</translation>
+    </message>
+    <message>
+        <source>Put aside: %1.</source>
+        <translation>Beiseitegelegt: %1.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, enough to bank.</source>
+        <translation>Punkte des Zuges %1, genug zum Sichern.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, not enough.</source>
+        <translation>Punkte des Zuges %1, nicht genug.</translation>
+    </message>
+    <message>
+        <source>%1 scores %2, total %3.</source>
+        <translation>%1 erzielt %2, Punktestand %3.</translation>
+    </message>
+    <message>
+        <source>%1 loses %2 points.</source>
+        <translation>%1 verliert %2 Punkte.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn fails; failed turns left %2.</source>
+        <translation>Zug von %1 verloren; noch %2 verlorene Züge bis zur Strafe.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>%1 ist am Zug.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsLine</name>
     <message>
         <source>Games won: %1</source>

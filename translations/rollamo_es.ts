@@ -198,6 +198,49 @@
     </message>
 </context>
 <context>
+    <name>NewsWords</name>
+    <message>
+        <source>No game running.</source>
+        <translation>No hay ninguna partida en curso.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1.</source>
+        <translation>Tirada: %1.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1. Nothing scores.</source>
+        <translation>Tirada: %1. Nada puntúa.</translation>
+    </message>
+    <message>
+        <source>Put aside: %1.</source>
+        <translation>Apartados: %1.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, enough to bank.</source>
+        <translation>Puntos del turno %1, suficientes para guardar.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, not enough.</source>
+        <translation>Puntos del turno %1, no suficientes.</translation>
+    </message>
+    <message>
+        <source>%1 scores %2, total %3.</source>
+        <translation>%1 suma %2, puntuación %3.</translation>
+    </message>
+    <message>
+        <source>%1 loses %2 points.</source>
+        <translation>%1 pierde %2 puntos.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn fails; failed turns left %2.</source>
+        <translation>Turno fallido de %1; turnos fallidos restantes %2.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>Turno de %1.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsLine</name>
     <message>
         <source>Games won: %1</source>

@@ -198,6 +198,49 @@
     </message>
 </context>
 <context>
+    <name>NewsWords</name>
+    <message>
+        <source>No game running.</source>
+        <translation>Aucune partie en cours.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1.</source>
+        <translation>Dés lancés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1. Nothing scores.</source>
+        <translation>Dés lancés&#xa0;: %1. Rien ne compte.</translation>
+    </message>
+    <message>
+        <source>Put aside: %1.</source>
+        <translation>Mis de côté&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, enough to bank.</source>
+        <translation>Points du tour %1, assez pour encaisser.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, not enough.</source>
+        <translation>Points du tour %1, pas assez.</translation>
+    </message>
+    <message>
+        <source>%1 scores %2, total %3.</source>
+        <translation>%1 marque %2, score %3.</translation>
+    </message>
+    <message>
+        <source>%1 loses %2 points.</source>
+        <translation>%1 perd %2 points.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn fails; failed turns left %2.</source>
+        <translation>Tour perdu pour %1&#xa0;; tours perdus restants %2.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>C&apos;est au tour de %1.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsLine</name>
     <message>
         <source>Games won: %1</source>

@@ -198,6 +198,49 @@
     </message>
 </context>
 <context>
+    <name>NewsWords</name>
+    <message>
+        <source>No game running.</source>
+        <translation>Nessuna partita in corso.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1.</source>
+        <translation>Lancio: %1.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1. Nothing scores.</source>
+        <translation>Lancio: %1. Nessun punto.</translation>
+    </message>
+    <message>
+        <source>Put aside: %1.</source>
+        <translation>Messi da parte: %1.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, enough to bank.</source>
+        <translation>Punti del turno %1, sufficienti per incassare.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, not enough.</source>
+        <translation>Punti del turno %1, non sufficienti.</translation>
+    </message>
+    <message>
+        <source>%1 scores %2, total %3.</source>
+        <translation>%1 segna %2, punteggio %3.</translation>
+    </message>
+    <message>
+        <source>%1 loses %2 points.</source>
+        <translation>%1 perde %2 punti.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn fails; failed turns left %2.</source>
+        <translation>Turno fallito per %1; turni falliti rimasti %2.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>Tocca a %1.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsLine</name>
     <message>
         <source>Games won: %1</source>

@@ -198,6 +198,49 @@
     </message>
 </context>
 <context>
+    <name>NewsWords</name>
+    <message>
+        <source>No game running.</source>
+        <translation>Er loopt geen spel.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1.</source>
+        <translation>Gegooid: %1.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1. Nothing scores.</source>
+        <translation>Gegooid: %1. Niets telt.</translation>
+    </message>
+    <message>
+        <source>Put aside: %1.</source>
+        <translation>Opzijgelegd: %1.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, enough to bank.</source>
+        <translation>Punten van de beurt %1, genoeg om te houden.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, not enough.</source>
+        <translation>Punten van de beurt %1, niet genoeg.</translation>
+    </message>
+    <message>
+        <source>%1 scores %2, total %3.</source>
+        <translation>%1 scoort %2, score %3.</translation>
+    </message>
+    <message>
+        <source>%1 loses %2 points.</source>
+        <translation>%1 verliest %2 punten.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn fails; failed turns left %2.</source>
+        <translation>Beurt van %1 mislukt; nog %2 mislukte beurten tot de straf.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>%1 is aan de beurt.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsLine</name>
     <message>
         <source>Games won: %1</source>

@@ -199,6 +199,49 @@
     </message>
 </context>
 <context>
+    <name>NewsWords</name>
+    <message>
+        <source>No game running.</source>
+        <translation>Żadna gra nie trwa.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1.</source>
+        <translation>Rzut: %1.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1. Nothing scores.</source>
+        <translation>Rzut: %1. Nic nie punktuje.</translation>
+    </message>
+    <message>
+        <source>Put aside: %1.</source>
+        <translation>Odłożone: %1.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, enough to bank.</source>
+        <translation>Punkty tury %1, wystarczy, by zachować.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, not enough.</source>
+        <translation>Punkty tury %1, za mało.</translation>
+    </message>
+    <message>
+        <source>%1 scores %2, total %3.</source>
+        <translation>%1 zdobywa %2, wynik %3.</translation>
+    </message>
+    <message>
+        <source>%1 loses %2 points.</source>
+        <translation>%1 traci punkty: %2.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn fails; failed turns left %2.</source>
+        <translation>Tura gracza %1 nieudana; nieudanych tur do kary %2.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>Tura gracza %1.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsLine</name>
     <message>
         <source>Games won: %1</source>

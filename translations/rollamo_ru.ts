@@ -199,6 +199,49 @@
     </message>
 </context>
 <context>
+    <name>NewsWords</name>
+    <message>
+        <source>No game running.</source>
+        <translation>Игра не идёт.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1.</source>
+        <translation>Выпало: %1.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1. Nothing scores.</source>
+        <translation>Выпало: %1. Ничего не засчитывается.</translation>
+    </message>
+    <message>
+        <source>Put aside: %1.</source>
+        <translation>Отложено: %1.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, enough to bank.</source>
+        <translation>Очки хода %1, можно записать.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, not enough.</source>
+        <translation>Очки хода %1, недостаточно.</translation>
+    </message>
+    <message>
+        <source>%1 scores %2, total %3.</source>
+        <translation>%1 получает %2, счёт %3.</translation>
+    </message>
+    <message>
+        <source>%1 loses %2 points.</source>
+        <translation>%1 теряет очки: %2.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn fails; failed turns left %2.</source>
+        <translation>Ход игрока %1 неудачен; неудачных ходов до штрафа %2.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>Ходит %1.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsLine</name>
     <message>
         <source>Games won: %1</source>

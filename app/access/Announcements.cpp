@@ -1,0 +1,92 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Announcements.h"
+
+#include "NewsWords.h"
+
+#include <QAccessibleWidget>
+#include <QTimer>
+#include <QWidget>
+
+namespace {
+// Shows nothing and takes no input: it is there to be spoken.
+class SpokenNotice final : public QWidget {
+    Q_OBJECT
+
+  public:
+    explicit SpokenNotice(QWidget& window) : QWidget(&window) {
+        setObjectName("SpokenNotice");
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+        setGeometry(0, 0, 0, 0);
+    }
+};
+
+// Screen readers speak a notification when it starts showing, whoever has the focus.
+class NotificationAccessible final : public QAccessibleWidget {
+  public:
+    explicit NotificationAccessible(QWidget* notice)
+        : QAccessibleWidget(notice, QAccessible::Notification) {}
+};
+
+QAccessibleInterface* noticeFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("SpokenNotice") && object && object->isWidgetType())
+        return new NotificationAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
+
+void tell(QWidget& notice, QAccessible::Event event) {
+    QAccessibleEvent told(&notice, event);
+    QAccessible::updateAccessibility(&told);
+}
+
+struct NewsText {
+    QStringList& pending;
+    QString& onTurn;
+
+    void operator()(const ThrowNews& news) const { pending << ThrowWords(news); }
+    void operator()(const PutAsideNews& news) const { pending << PutAsideWords(news); }
+    void operator()(const TurnPointsNews& news) const {
+        pending << TurnPointsWords(news.points, news.bankable);
+    }
+    // Who is on turn is said once, after every result.
+    void operator()(const TurnNews& news) const {
+        if (news.ended) pending << TurnEndWords(*news.ended);
+        onTurn = news.onTurn >= 0 ? OnTurnWords(news.onTurn) : QString();
+    }
+};
+} // namespace
+
+Announcements::Announcements(QWidget& window) : QObject(&window) {
+    static const bool installed = [] {
+        QAccessible::installFactory(noticeFactory);
+        return true;
+    }();
+    (void)installed;
+    notice = new SpokenNotice(window);
+}
+
+void Announcements::Tell(const GameNews& news) {
+    std::visit(NewsText{pending, onTurn}, news);
+    if (posted) return;
+    posted = true;
+    QTimer::singleShot(0, this, &Announcements::sayPending);
+}
+
+void Announcements::Say(const QString& text) {
+    notice->setAccessibleName(text);
+    tell(*notice, QAccessible::ObjectHide);
+    tell(*notice, QAccessible::ObjectShow);
+}
+
+void Announcements::sayPending() {
+    posted = false;
+    if (!onTurn.isEmpty()) pending << onTurn;
+    const QString text = pending.join(' ');
+    pending.clear();
+    onTurn.clear();
+    if (!text.isEmpty()) Say(text);
+}
+
+#include "Announcements.moc"
