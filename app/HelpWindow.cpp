@@ -42,6 +42,8 @@ HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner) {
     // The desktop's Close keys (Ctrl+W) and Escape, as in other viewers.
     connect(new QShortcut(QKeySequence::Close, this), &QShortcut::activated, this, &QWidget::close);
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+    // A caret the arrows move, so that the page can be read line by line.
+    setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
     InstallHelpAccessibility(*this);
 }
 

@@ -9,8 +9,8 @@ speech-dispatcher with its dummy module. A game of Ann (human) and Cee
 the faces of a throw within 2 s of Ctrl+T, as the board names them; the turn
 points after a die is put aside; the end of Ann's turn and then Cee's turn
 step by step, each throw and put-aside, its result and that Ann is on turn
-again; the turn points and the score board on T and S; and in the help a line
-after Down and a link after Tab.
+again; the turn points and the score board on T and S; and in the help the line
+the caret moves to after Down and the link Tab selects.
 
 Usage: follow-game-with-orca.py --program PATH
 Exit status 77 when Xvfb, xdotool, dbus-run-session, pyatspi, Orca or
@@ -96,6 +96,31 @@ def computer_turn(orca):
                             r"(enough to bank|not enough)\.", aside), aside)
 
 
+def check_help(app, reader, orca, pyatspi):
+    """F1 opens the help; Down reads the line the caret moves to, Tab the link it selects."""
+    app.focus("Rollamo")
+    app.xdotool("key", "F1")
+    page = reader.frame("Rollamo Help")[0]
+    text = page.queryText()
+    orca.wait_for("the help page", lambda said: said.startswith("Rollamo Help"))
+    app.focus("Rollamo Help")
+    reader.wait_for("the focus in the page", lambda: reader.has(page, pyatspi.STATE_FOCUSED))
+    orca.new()
+    app.xdotool("key", "Down")
+    reader.wait_for("the caret on the second line", lambda: text.caretOffset > 0)
+    caret = text.caretOffset
+    line = text.getTextAtOffset(caret, pyatspi.TEXT_BOUNDARY_LINE_START)[0].strip()
+    whole = text.getText(0, -1)
+    paragraph = whole[whole.rfind("\n", 0, caret) + 1:].split("\n")[0].strip()
+    expect(line and len(line) < len(paragraph), f"the line at the caret is its paragraph: {line!r}")
+    orca.wait_for(f"the line {line!r} after Down", lambda said: said.strip() == line)
+    app.xdotool("key", "Tab")
+    reader.wait_for("a link selected", lambda: text.getNSelections() == 1)
+    start, end = text.getSelection(0)
+    link = text.getText(start, end).strip()
+    orca.wait_for(f"the link {link!r} after Tab", lambda said: said.strip() == link)
+
+
 def check(program, work, pyatspi):
     lacking = missing()
     if lacking:
@@ -126,6 +151,9 @@ def check(program, work, pyatspi):
             orca.wait_notice("the score board", lambda said: re.fullmatch(
                 r"Ann, score \d+, failed turns left \d, on turn\. "
                 r"Cee, score \d+, failed turns left \d\.", said))
+
+            print("the help:", flush=True)
+            check_help(app, reader, orca, pyatspi)
         finally:
             orca.end()
     print("passed")
