@@ -102,9 +102,10 @@ def check_help(app, reader, orca, pyatspi):
     app.xdotool("key", "F1")
     page = reader.frame("Rollamo Help")[0]
     text = page.queryText()
-    orca.wait_for("the help page", lambda said: said.startswith("Rollamo Help"))
     app.focus("Rollamo Help")
     reader.wait_for("the focus in the page", lambda: reader.has(page, pyatspi.STATE_FOCUSED))
+    # The page's first line is said with its focus; Down must come after.
+    orca.wait_for("the help page", lambda said: "document frame" in said)
     orca.new()
     app.xdotool("key", "Down")
     reader.wait_for("the caret on the second line", lambda: text.caretOffset > 0)
