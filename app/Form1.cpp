@@ -18,6 +18,7 @@
 #include "GameState.h"
 #include "HeldCloseRequest.h"
 #include "HelpWindow.h"
+#include "HiddenAccessKey.h"
 #include "InfoDialog.h"
 #include "MessageBoxes.h"
 #include "NewGameCommand.h"
@@ -168,6 +169,10 @@ void TForm1::createMenu() {
     }
     ShowComputer1 = menuBar()->findChild<QAction*>("ShowComputer1");
     ShowComputer1->setCheckable(true);
+    AddHiddenAccessKey(*menuBar()->findChild<QMenu*>("Options1"),
+                       *menuBar()->findChild<QAction*>("Statistics1"),
+                       tr("t", "the access key of Options > Statistics, a letter no other item "
+                               "of the menu underlines"));
 }
 
 // Keys and clicks never reach the commands while a computer seat pauses; an

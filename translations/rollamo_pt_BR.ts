@@ -337,6 +337,11 @@
         <source>Next Player</source>
         <translation>Próximo jogador</translation>
     </message>
+    <message>
+        <source>t</source>
+        <comment>the access key of Options &gt; Statistics, a letter no other item of the menu underlines</comment>
+        <translation>t</translation>
+    </message>
 </context>
 <context>
     <name>TInfoDialog</name>

@@ -338,6 +338,11 @@
         <source>Next Player</source>
         <translation>Следующий игрок</translation>
     </message>
+    <message>
+        <source>t</source>
+        <comment>the access key of Options &gt; Statistics, a letter no other item of the menu underlines</comment>
+        <translation>с</translation>
+    </message>
 </context>
 <context>
     <name>TInfoDialog</name>

@@ -5,7 +5,8 @@
 
 A private D-Bus session and Xvfb run the program, Orca with its debug file and
 speech-dispatcher with its dummy module. A game of Ann (human) and Cee
-(computer, shown playing) starts by keys. Orca must say whose turn it is;
+(computer, shown playing) starts by keys, the first field of the setup heard
+by its name. Orca must say whose turn it is;
 the faces of a throw within 2 s of Ctrl+T, as the board names them; the turn
 points after a die is put aside; the end of Ann's turn and then Cee's turn
 step by step, each throw and put-aside, its result and that Ann is on turn
@@ -134,6 +135,8 @@ def check(program, work, pyatspi):
             board = reader.board()
             app.menu(["alt+g", "n"], opens=SETUP)
             app.focus(SETUP)
+            orca.wait_for("seat 1's field by its name",
+                          lambda said: said.startswith("Seat 1 name"))
             orca.new()
             app.xdotool("key", "Return")
             wait_until("the setup dialog to close", lambda: not app.shown(SETUP), STEP_LIMIT)
