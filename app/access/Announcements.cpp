@@ -4,8 +4,8 @@
 #include "Announcements.h"
 
 #include "NewsWords.h"
+#include "Notification.h"
 
-#include <QAccessibleWidget>
 #include <QTimer>
 #include <QWidget>
 
@@ -22,24 +22,6 @@ class SpokenNotice final : public QWidget {
         setGeometry(0, 0, 0, 0);
     }
 };
-
-// Screen readers speak a notification when it starts showing, whoever has the focus.
-class NotificationAccessible final : public QAccessibleWidget {
-  public:
-    explicit NotificationAccessible(QWidget* notice)
-        : QAccessibleWidget(notice, QAccessible::Notification) {}
-};
-
-QAccessibleInterface* noticeFactory(const QString& className, QObject* object) {
-    if (className == QLatin1String("SpokenNotice") && object && object->isWidgetType())
-        return new NotificationAccessible(static_cast<QWidget*>(object));
-    return nullptr;
-}
-
-void tell(QWidget& notice, QAccessible::Event event) {
-    QAccessibleEvent told(&notice, event);
-    QAccessible::updateAccessibility(&told);
-}
 
 struct NewsText {
     QStringList& pending;
@@ -59,11 +41,7 @@ struct NewsText {
 } // namespace
 
 Announcements::Announcements(QWidget& window) : QObject(&window) {
-    static const bool installed = [] {
-        QAccessible::installFactory(noticeFactory);
-        return true;
-    }();
-    (void)installed;
+    SpeakAsNotification(QStringLiteral("SpokenNotice"));
     notice = new SpokenNotice(window);
 }
 
@@ -76,8 +54,7 @@ void Announcements::Tell(const GameNews& news) {
 
 void Announcements::Say(const QString& text) {
     notice->setAccessibleName(text);
-    tell(*notice, QAccessible::ObjectHide);
-    tell(*notice, QAccessible::ObjectShow);
+    SayAgain(*notice);
 }
 
 void Announcements::sayPending() {

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Rollamo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Has a screen reader take the widgets of this class for notifications: it
+// speaks one, its accessible name, as it starts showing, whoever has the focus.
+void SpeakAsNotification(const QString& className);
+
+// Tells a screen reader that the shown notification went and came back, so
+// that it speaks it again with what it says now.
+void SayAgain(QWidget& notification);
