@@ -54,7 +54,7 @@ void HelpWindow::placeBesideOwner() {
     const QSize frame = FrameSize(*this, owner) - size();
     // On a small screen, or at a large scale, smaller than it would be.
     resize(WindowSize.boundedTo(owner->screen()->availableGeometry().size() - frame));
-    const QRect game = owner->frameGeometry();
+    const QRect game = FrameGeometry(*owner);
     MoveOnScreen(*this, {game.right() + 1, game.top()}, owner);
     placed = true;
 }
