@@ -126,6 +126,10 @@
         <source>Compute &amp;Table</source>
         <translation>&amp;Tabelle berechnen</translation>
     </message>
+    <message>
+        <source>Strategy table: %1 % computed.</source>
+        <translation>Strategietabelle: %1 % berechnet.</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>

@@ -126,6 +126,10 @@
         <source>Compute &amp;Table</source>
         <translation>Calcular la &amp;tabla</translation>
     </message>
+    <message>
+        <source>Strategy table: %1 % computed.</source>
+        <translation>Tabla de estrategia: %1 % calculado.</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>

@@ -126,6 +126,10 @@
         <source>Compute &amp;Table</source>
         <translation>&amp;Calculer la table</translation>
     </message>
+    <message>
+        <source>Strategy table: %1 % computed.</source>
+        <translation>Table de stratégie : %1 % calculée.</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>

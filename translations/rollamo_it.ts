@@ -126,6 +126,10 @@
         <source>Compute &amp;Table</source>
         <translation>&amp;Calcola tabella</translation>
     </message>
+    <message>
+        <source>Strategy table: %1 % computed.</source>
+        <translation>Tabella di strategia: %1% calcolata.</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>

@@ -126,6 +126,10 @@
         <source>Compute &amp;Table</source>
         <translation>&amp;Tabel berekenen</translation>
     </message>
+    <message>
+        <source>Strategy table: %1 % computed.</source>
+        <translation>Strategietabel: %1% berekend.</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>

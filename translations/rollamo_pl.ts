@@ -127,6 +127,10 @@
         <source>Compute &amp;Table</source>
         <translation>Oblicz &amp;tabelę</translation>
     </message>
+    <message>
+        <source>Strategy table: %1 % computed.</source>
+        <translation>Tabela strategii: obliczono %1%.</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>

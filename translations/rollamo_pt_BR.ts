@@ -126,6 +126,10 @@
         <source>Compute &amp;Table</source>
         <translation>Calcular &amp;tabela</translation>
     </message>
+    <message>
+        <source>Strategy table: %1 % computed.</source>
+        <translation>Tabela de estratégia: %1% calculada.</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>

@@ -127,6 +127,10 @@
         <source>Compute &amp;Table</source>
         <translation>Рассчитать &amp;таблицу</translation>
     </message>
+    <message>
+        <source>Strategy table: %1 % computed.</source>
+        <translation>Таблица стратегии: вычислено %1 %.</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>

@@ -10,19 +10,6 @@
 #include <QWidget>
 
 namespace {
-// Shows nothing and takes no input: it is there to be spoken.
-class SpokenNotice final : public QWidget {
-    Q_OBJECT
-
-  public:
-    explicit SpokenNotice(QWidget& window) : QWidget(&window) {
-        setObjectName("SpokenNotice");
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        setFocusPolicy(Qt::NoFocus);
-        setGeometry(0, 0, 0, 0);
-    }
-};
-
 struct NewsText {
     QStringList& pending;
     QString& onTurn;
@@ -41,7 +28,6 @@ struct NewsText {
 } // namespace
 
 Announcements::Announcements(QWidget& window) : QObject(&window) {
-    SpeakAsNotification(QStringLiteral("SpokenNotice"));
     notice = new SpokenNotice(window);
 }
 
@@ -53,8 +39,7 @@ void Announcements::Tell(const GameNews& news) {
 }
 
 void Announcements::Say(const QString& text) {
-    notice->setAccessibleName(text);
-    SayAgain(*notice);
+    notice->Say(text);
 }
 
 void Announcements::sayPending() {
@@ -65,5 +50,3 @@ void Announcements::sayPending() {
     onTurn.clear();
     if (!text.isEmpty()) Say(text);
 }
-
-#include "Announcements.moc"

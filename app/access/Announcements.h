@@ -10,6 +10,7 @@
 #include <QStringList>
 
 class QWidget;
+class SpokenNotice;
 
 // Tells a screen reader what happens in the game, without moving the
 // keyboard focus: through a notification of the main window that shows
@@ -33,7 +34,7 @@ class Announcements final : public QObject {
   private:
     void sayPending();
 
-    QWidget* notice = nullptr;
+    SpokenNotice* notice = nullptr;
     QStringList pending;
     QString onTurn;
     bool posted = false;

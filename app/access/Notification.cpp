@@ -44,3 +44,16 @@ void SayAgain(QWidget& notification) {
     tell(notification, QAccessible::ObjectHide);
     tell(notification, QAccessible::ObjectShow);
 }
+
+SpokenNotice::SpokenNotice(QWidget& window) : QWidget(&window) {
+    SpeakAsNotification(QStringLiteral("SpokenNotice"));
+    setObjectName("SpokenNotice");
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    setGeometry(0, 0, 0, 0);
+}
+
+void SpokenNotice::Say(const QString& text) {
+    setAccessibleName(text);
+    SayAgain(*this);
+}
