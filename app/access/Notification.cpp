@@ -51,9 +51,15 @@ SpokenNotice::SpokenNotice(QWidget& window) : QWidget(&window) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(0, 0, 0, 0);
+    // Shown with the window, it would be a notification of nothing.
+    hide();
 }
 
 void SpokenNotice::Say(const QString& text) {
     setAccessibleName(text);
-    SayAgain(*this);
+    // Appearing, it tells of its showing itself.
+    if (isHidden())
+        show();
+    else
+        SayAgain(*this);
 }

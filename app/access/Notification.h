@@ -15,7 +15,8 @@ void SpeakAsNotification(const QString& className);
 void SayAgain(QWidget& notification);
 
 // A notification that shows nothing and takes no input: it is there to be
-// spoken, cutting off what the screen reader said before.
+// spoken, cutting off what the screen reader said before. It shows from the
+// first time it has something to say.
 class SpokenNotice final : public QWidget {
     Q_OBJECT
 

@@ -78,6 +78,8 @@ TEST_F(AnnouncementsTest, TheNoticeIsANotificationThatShowsNothing) {
     QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(notice);
     ASSERT_NE(spoken, nullptr);
     EXPECT_EQ(spoken->role(), QAccessible::Notification);
+    EXPECT_FALSE(notice->isVisible()) << "a notification of nothing";
+    announcements.Say("Ann's turn.");
     EXPECT_TRUE(notice->isVisible());
     EXPECT_TRUE(notice->rect().isEmpty());
     EXPECT_EQ(notice->focusPolicy(), Qt::NoFocus);
