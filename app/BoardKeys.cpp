@@ -6,6 +6,7 @@
 #include "ClientArea.h"
 #include "Form1.h"
 #include "GameState.h"
+#include "PauseEvents.h"
 #include "PointerInput.h"
 #include "QuitKeys.h"
 
@@ -73,6 +74,10 @@ bool BoardKeys::showing() const {
 std::optional<FocusTarget> BoardKeys::Focused() {
     if (!board.hasFocus()) return std::nullopt;
     return focus.Current();
+}
+
+bool BoardKeys::TakesCommands() {
+    return !HandlingEventsDuringPause();
 }
 
 std::optional<FocusTarget> BoardKeys::Marked() {

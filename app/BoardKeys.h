@@ -4,6 +4,7 @@
 #pragma once
 
 #include "KeyFocus.h"
+#include "WindowCommands.h"
 
 #include <QObject>
 
@@ -23,14 +24,15 @@ class TForm1;
 // The focus ring shows only while the board or a button has the focus and a
 // key was used since the last mouse press on it, so the mouse player's board
 // stays as it was; and not while a computer seat plays.
-class BoardKeys final : public QObject {
+class BoardKeys final : public QObject, public WindowCommands {
     Q_OBJECT
 
   public:
     BoardKeys(TForm1& form, ClientArea& board);
 
     // The target the keys act on while the board has the focus.
-    std::optional<FocusTarget> Focused();
+    std::optional<FocusTarget> Focused() override;
+    bool TakesCommands() override;
     // The target the ring is on, if it shows.
     std::optional<FocusTarget> Marked();
 

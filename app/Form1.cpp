@@ -4,7 +4,7 @@
 
 #include "Form1.h"
 
-#include "BoardAccessibilityEvents.h"
+#include "BoardAccess.h"
 #include "BoardAccessible.h"
 #include "BoardKeys.h"
 #include "BoardPainting.h"
@@ -18,6 +18,7 @@
 #include "GameState.h"
 #include "HeldCloseRequest.h"
 #include "HelpWindow.h"
+#include "HiddenAccessKey.h"
 #include "HouseRulesCommand.h"
 #include "HouseRulesDialog.h"
 #include "InfoDialog.h"
@@ -105,7 +106,11 @@ TForm1::TForm1() {
     createButtons();
     createMenu();
     auto* keys = new BoardKeys(*this, *client);
-    new BoardAccessibilityEvents(*client, *keys);
+    auto* access = new BoardAccess(*client, *keys);
+    connect(client, &ClientArea::boardDrawn, access, &BoardAccess::BoardChanged);
+    // Queued: when the board takes the focus, Qt tells of the board itself
+    // after the focus-in has been handled; the die or slot in it comes last.
+    connect(keys, &BoardKeys::focusMoved, access, &BoardAccess::BoardChanged, Qt::QueuedConnection);
     connect(client, &ClientArea::paintRequested, this, &TForm1::FormPaint);
     connect(client, &ClientArea::mouseMoved, this, &TForm1::FormMouseMove);
     connect(client, &ClientArea::mouseDown, this, &TForm1::FormMouseDown);
@@ -115,6 +120,7 @@ TForm1::TForm1() {
 
     FormCreate();
     installHooks();
+    access->WatchGame();
     strategy = new StrategyCommands(this, *client, *menuBar()->findChild<QAction*>("Hint1"),
                                     *menuBar()->findChild<QAction*>("ExpertComputer1"));
     help = new HelpWindow(this);
@@ -167,6 +173,10 @@ void TForm1::createMenu() {
     }
     ShowComputer1 = menuBar()->findChild<QAction*>("ShowComputer1");
     ShowComputer1->setCheckable(true);
+    AddHiddenAccessKey(*menuBar()->findChild<QMenu*>("Options1"),
+                       *menuBar()->findChild<QAction*>("Statistics1"),
+                       tr("t", "the access key of Options > Statistics, a letter no other item "
+                               "of the menu underlines"));
 }
 
 // Keys and clicks never reach the commands while a computer seat pauses; an

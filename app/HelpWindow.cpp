@@ -42,6 +42,8 @@ HelpWindow::HelpWindow(QWidget* owner) : QTextBrowser(owner) {
     // The desktop's Close keys (Ctrl+W) and Escape, as in other viewers.
     connect(new QShortcut(QKeySequence::Close, this), &QShortcut::activated, this, &QWidget::close);
     connect(new QShortcut(Qt::Key_Escape, this), &QShortcut::activated, this, &QWidget::close);
+    // A caret the arrows move, so that the page can be read line by line.
+    setTextInteractionFlags(textInteractionFlags() | Qt::TextSelectableByKeyboard);
     InstallHelpAccessibility(*this);
 }
 
@@ -52,7 +54,7 @@ void HelpWindow::placeBesideOwner() {
     const QSize frame = FrameSize(*this, owner) - size();
     // On a small screen, or at a large scale, smaller than it would be.
     resize(WindowSize.boundedTo(owner->screen()->availableGeometry().size() - frame));
-    const QRect game = owner->frameGeometry();
+    const QRect game = FrameGeometry(*owner);
     MoveOnScreen(*this, {game.right() + 1, game.top()}, owner);
     placed = true;
 }

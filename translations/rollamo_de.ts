@@ -134,6 +134,10 @@
         <source>Compute &amp;Table</source>
         <translation>&amp;Tabelle berechnen</translation>
     </message>
+    <message>
+        <source>Strategy table: %1 % computed.</source>
+        <translation>Strategietabelle: %1 % berechnet.</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>
@@ -225,6 +229,53 @@
     <message>
         <source>Do you want to cancel the current game ?</source>
         <translation>Das laufende Spiel abbrechen?</translation>
+    </message>
+</context>
+<context>
+    <name>NewsWords</name>
+    <message>
+        <source>No game running.</source>
+        <translation>Kein Spiel läuft.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1.</source>
+        <translation>Geworfen: %1.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1. Nothing scores.</source>
+        <translation>Geworfen: %1. Nichts zählt.</translation>
+    </message>
+    <message>
+        <source>Put aside: %1.</source>
+        <translation>Beiseitegelegt: %1.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, enough to bank.</source>
+        <translation>Punkte des Zuges %1, genug zum Sichern.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, not enough.</source>
+        <translation>Punkte des Zuges %1, nicht genug.</translation>
+    </message>
+    <message>
+        <source>%1 scores %2, total %3.</source>
+        <translation>%1 erzielt %2, Punktestand %3.</translation>
+    </message>
+    <message>
+        <source>%1 loses %2 points.</source>
+        <translation>%1 verliert %2 Punkte.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn fails; failed turns left %2.</source>
+        <translation>Zug von %1 verloren; noch %2 verlorene Züge bis zur Strafe.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>%1 ist am Zug.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn fails.</source>
+        <translation>Zug von %1 verloren.</translation>
     </message>
 </context>
 <context>
@@ -327,6 +378,11 @@
     <message>
         <source>House &amp;Rules...</source>
         <translation>&amp;Hausregeln...</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <comment>the access key of Options &gt; Statistics, a letter no other item of the menu underlines</comment>
+        <translation>s</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,10 @@
         <source>Compute &amp;Table</source>
         <translation>Calcular la &amp;tabla</translation>
     </message>
+    <message>
+        <source>Strategy table: %1 % computed.</source>
+        <translation>Tabla de estrategia: %1 % calculado.</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>
@@ -225,6 +229,53 @@
     <message>
         <source>Do you want to cancel the current game ?</source>
         <translation>¿Quieres cancelar la partida en curso?</translation>
+    </message>
+</context>
+<context>
+    <name>NewsWords</name>
+    <message>
+        <source>No game running.</source>
+        <translation>No hay ninguna partida en curso.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1.</source>
+        <translation>Tirada: %1.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1. Nothing scores.</source>
+        <translation>Tirada: %1. Nada puntúa.</translation>
+    </message>
+    <message>
+        <source>Put aside: %1.</source>
+        <translation>Apartados: %1.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, enough to bank.</source>
+        <translation>Puntos del turno %1, suficientes para guardar.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, not enough.</source>
+        <translation>Puntos del turno %1, no suficientes.</translation>
+    </message>
+    <message>
+        <source>%1 scores %2, total %3.</source>
+        <translation>%1 suma %2, puntuación %3.</translation>
+    </message>
+    <message>
+        <source>%1 loses %2 points.</source>
+        <translation>%1 pierde %2 puntos.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn fails; failed turns left %2.</source>
+        <translation>Turno fallido de %1; turnos fallidos restantes %2.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>Turno de %1.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn fails.</source>
+        <translation>Turno fallido de %1.</translation>
     </message>
 </context>
 <context>
@@ -327,6 +378,11 @@
     <message>
         <source>House &amp;Rules...</source>
         <translation>&amp;Reglas de la casa...</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <comment>the access key of Options &gt; Statistics, a letter no other item of the menu underlines</comment>
+        <translation>t</translation>
     </message>
 </context>
 <context>

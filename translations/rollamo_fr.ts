@@ -134,6 +134,10 @@
         <source>Compute &amp;Table</source>
         <translation>&amp;Calculer la table</translation>
     </message>
+    <message>
+        <source>Strategy table: %1 % computed.</source>
+        <translation>Table de stratégie&#xa0;: %1&#xa0;% calculée.</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>
@@ -225,6 +229,53 @@
     <message>
         <source>Do you want to cancel the current game ?</source>
         <translation>Voulez-vous abandonner la partie en cours&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>NewsWords</name>
+    <message>
+        <source>No game running.</source>
+        <translation>Aucune partie en cours.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1.</source>
+        <translation>Dés lancés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1. Nothing scores.</source>
+        <translation>Dés lancés&#xa0;: %1. Rien ne compte.</translation>
+    </message>
+    <message>
+        <source>Put aside: %1.</source>
+        <translation>Mis de côté&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, enough to bank.</source>
+        <translation>Points du tour %1, assez pour encaisser.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, not enough.</source>
+        <translation>Points du tour %1, pas assez.</translation>
+    </message>
+    <message>
+        <source>%1 scores %2, total %3.</source>
+        <translation>%1 marque %2, score %3.</translation>
+    </message>
+    <message>
+        <source>%1 loses %2 points.</source>
+        <translation>%1 perd %2 points.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn fails; failed turns left %2.</source>
+        <translation>Tour perdu pour %1&#xa0;; tours perdus restants %2.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>C&apos;est au tour de %1.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn fails.</source>
+        <translation>Tour perdu pour %1.</translation>
     </message>
 </context>
 <context>
@@ -327,6 +378,11 @@
     <message>
         <source>House &amp;Rules...</source>
         <translation>&amp;Règles maison...</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <comment>the access key of Options &gt; Statistics, a letter no other item of the menu underlines</comment>
+        <translation>t</translation>
     </message>
 </context>
 <context>

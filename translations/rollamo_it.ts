@@ -134,6 +134,10 @@
         <source>Compute &amp;Table</source>
         <translation>&amp;Calcola tabella</translation>
     </message>
+    <message>
+        <source>Strategy table: %1 % computed.</source>
+        <translation>Tabella di strategia: %1% calcolata.</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>
@@ -225,6 +229,53 @@
     <message>
         <source>Do you want to cancel the current game ?</source>
         <translation>Vuoi annullare la partita in corso?</translation>
+    </message>
+</context>
+<context>
+    <name>NewsWords</name>
+    <message>
+        <source>No game running.</source>
+        <translation>Nessuna partita in corso.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1.</source>
+        <translation>Lancio: %1.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1. Nothing scores.</source>
+        <translation>Lancio: %1. Nessun punto.</translation>
+    </message>
+    <message>
+        <source>Put aside: %1.</source>
+        <translation>Messi da parte: %1.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, enough to bank.</source>
+        <translation>Punti del turno %1, sufficienti per incassare.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, not enough.</source>
+        <translation>Punti del turno %1, non sufficienti.</translation>
+    </message>
+    <message>
+        <source>%1 scores %2, total %3.</source>
+        <translation>%1 segna %2, punteggio %3.</translation>
+    </message>
+    <message>
+        <source>%1 loses %2 points.</source>
+        <translation>%1 perde %2 punti.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn fails; failed turns left %2.</source>
+        <translation>Turno fallito per %1; turni falliti rimasti %2.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>Tocca a %1.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn fails.</source>
+        <translation>Turno fallito per %1.</translation>
     </message>
 </context>
 <context>
@@ -327,6 +378,11 @@
     <message>
         <source>House &amp;Rules...</source>
         <translation>&amp;Regole della casa...</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <comment>the access key of Options &gt; Statistics, a letter no other item of the menu underlines</comment>
+        <translation>t</translation>
     </message>
 </context>
 <context>

@@ -134,6 +134,10 @@
         <source>Compute &amp;Table</source>
         <translation>&amp;Tabel berekenen</translation>
     </message>
+    <message>
+        <source>Strategy table: %1 % computed.</source>
+        <translation>Strategietabel: %1% berekend.</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>
@@ -225,6 +229,53 @@
     <message>
         <source>Do you want to cancel the current game ?</source>
         <translation>Wil je het lopende spel afbreken?</translation>
+    </message>
+</context>
+<context>
+    <name>NewsWords</name>
+    <message>
+        <source>No game running.</source>
+        <translation>Er loopt geen spel.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1.</source>
+        <translation>Gegooid: %1.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1. Nothing scores.</source>
+        <translation>Gegooid: %1. Niets telt.</translation>
+    </message>
+    <message>
+        <source>Put aside: %1.</source>
+        <translation>Opzijgelegd: %1.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, enough to bank.</source>
+        <translation>Punten van de beurt %1, genoeg om te houden.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, not enough.</source>
+        <translation>Punten van de beurt %1, niet genoeg.</translation>
+    </message>
+    <message>
+        <source>%1 scores %2, total %3.</source>
+        <translation>%1 scoort %2, score %3.</translation>
+    </message>
+    <message>
+        <source>%1 loses %2 points.</source>
+        <translation>%1 verliest %2 punten.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn fails; failed turns left %2.</source>
+        <translation>Beurt van %1 mislukt; nog %2 mislukte beurten tot de straf.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>%1 is aan de beurt.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn fails.</source>
+        <translation>Beurt van %1 mislukt.</translation>
     </message>
 </context>
 <context>
@@ -327,6 +378,11 @@
     <message>
         <source>House &amp;Rules...</source>
         <translation>&amp;Huisregels...</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <comment>the access key of Options &gt; Statistics, a letter no other item of the menu underlines</comment>
+        <translation>s</translation>
     </message>
 </context>
 <context>

@@ -135,6 +135,10 @@
         <source>Compute &amp;Table</source>
         <translation>Oblicz &amp;tabelę</translation>
     </message>
+    <message>
+        <source>Strategy table: %1 % computed.</source>
+        <translation>Tabela strategii: obliczono %1%.</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>
@@ -226,6 +230,53 @@
     <message>
         <source>Do you want to cancel the current game ?</source>
         <translation>Czy chcesz przerwać bieżącą grę?</translation>
+    </message>
+</context>
+<context>
+    <name>NewsWords</name>
+    <message>
+        <source>No game running.</source>
+        <translation>Żadna gra nie trwa.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1.</source>
+        <translation>Rzut: %1.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1. Nothing scores.</source>
+        <translation>Rzut: %1. Nic nie punktuje.</translation>
+    </message>
+    <message>
+        <source>Put aside: %1.</source>
+        <translation>Odłożone: %1.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, enough to bank.</source>
+        <translation>Punkty tury %1, wystarczy, by zachować.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, not enough.</source>
+        <translation>Punkty tury %1, za mało.</translation>
+    </message>
+    <message>
+        <source>%1 scores %2, total %3.</source>
+        <translation>%1 zdobywa %2, wynik %3.</translation>
+    </message>
+    <message>
+        <source>%1 loses %2 points.</source>
+        <translation>%1 traci punkty: %2.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn fails; failed turns left %2.</source>
+        <translation>Tura gracza %1 nieudana; nieudanych tur do kary %2.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>Tura gracza %1.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn fails.</source>
+        <translation>Tura gracza %1 nieudana.</translation>
     </message>
 </context>
 <context>
@@ -328,6 +379,11 @@
     <message>
         <source>House &amp;Rules...</source>
         <translation>&amp;Zasady domowe...</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <comment>the access key of Options &gt; Statistics, a letter no other item of the menu underlines</comment>
+        <translation>s</translation>
     </message>
 </context>
 <context>

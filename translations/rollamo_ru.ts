@@ -135,6 +135,10 @@
         <source>Compute &amp;Table</source>
         <translation>Рассчитать &amp;таблицу</translation>
     </message>
+    <message>
+        <source>Strategy table: %1 % computed.</source>
+        <translation>Таблица стратегии: вычислено %1 %.</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>
@@ -226,6 +230,53 @@
     <message>
         <source>Do you want to cancel the current game ?</source>
         <translation>Прервать текущую игру?</translation>
+    </message>
+</context>
+<context>
+    <name>NewsWords</name>
+    <message>
+        <source>No game running.</source>
+        <translation>Игра не идёт.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1.</source>
+        <translation>Выпало: %1.</translation>
+    </message>
+    <message>
+        <source>Thrown: %1. Nothing scores.</source>
+        <translation>Выпало: %1. Ничего не засчитывается.</translation>
+    </message>
+    <message>
+        <source>Put aside: %1.</source>
+        <translation>Отложено: %1.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, enough to bank.</source>
+        <translation>Очки хода %1, можно записать.</translation>
+    </message>
+    <message>
+        <source>Turn points %1, not enough.</source>
+        <translation>Очки хода %1, недостаточно.</translation>
+    </message>
+    <message>
+        <source>%1 scores %2, total %3.</source>
+        <translation>%1 получает %2, счёт %3.</translation>
+    </message>
+    <message>
+        <source>%1 loses %2 points.</source>
+        <translation>%1 теряет очки: %2.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn fails; failed turns left %2.</source>
+        <translation>Ход игрока %1 неудачен; неудачных ходов до штрафа %2.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn.</source>
+        <translation>Ходит %1.</translation>
+    </message>
+    <message>
+        <source>%1&apos;s turn fails.</source>
+        <translation>Ход игрока %1 неудачен.</translation>
     </message>
 </context>
 <context>
@@ -328,6 +379,11 @@
     <message>
         <source>House &amp;Rules...</source>
         <translation>Домашние п&amp;равила...</translation>
+    </message>
+    <message>
+        <source>t</source>
+        <comment>the access key of Options &gt; Statistics, a letter no other item of the menu underlines</comment>
+        <translation>с</translation>
     </message>
 </context>
 <context>

@@ -4,10 +4,12 @@
 
 #include "HintBoxPlace.h"
 #include "HintBoxSurroundings.h"
+#include "Notification.h"
 #include "ReturnPresses.h"
 #include "ScreenPlace.h"
 #include "SpokenAdvice.h"
 
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QKeySequence>
@@ -24,7 +26,26 @@ constexpr int AdvicePixels = 13;
 const char* const NoAdvice =
     QT_TRANSLATE_NOOP("HintBox", "Choose Options, Hint for advice on the board as it is now.");
 const char* const Computing = QT_TRANSLATE_NOOP("HintBox", "Computing the strategy table...");
+const char* const SolvedPart = QT_TRANSLATE_NOOP("HintBox", "Strategy table: %1 % computed.");
+// How far the computation gets before a screen reader hears of it again.
+constexpr int SpokenStep = 25;
 const QKeySequence NextPane(Qt::Key_F6);
+
+// The computation's bar for a screen reader: a text that says what it counts,
+// told in steps by the box. As a progress bar it would be read out as a bare
+// percentage at every change a screen reader takes up.
+class SolveProgressAccessible final : public QAccessibleWidget {
+  public:
+    explicit SolveProgressAccessible(QWidget* bar)
+        : QAccessibleWidget(bar, QAccessible::StaticText) {}
+};
+
+QAccessibleInterface* progressFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QProgressBar") && object &&
+        object->objectName() == QLatin1String("HintSolveProgress"))
+        return new SolveProgressAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
 const QKeySequence PreviousPane(Qt::SHIFT | Qt::Key_F6);
 } // namespace
 
@@ -46,9 +67,15 @@ HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool),
     solveState->setObjectName("HintSolveState");
     solveState->setWordWrap(true);
     solveState->setFixedWidth(TextWidth);
+    static const bool installed = [] {
+        QAccessible::installFactory(progressFactory);
+        return true;
+    }();
+    (void)installed;
     progress = new QProgressBar(this);
     progress->setObjectName("HintSolveProgress");
     progress->setRange(0, 100);
+    progressNotice = new SpokenNotice(*this);
     cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName("HintSolveCancel");
     connect(cancel, &QPushButton::clicked, this, &HintBox::cancelRequested);
@@ -137,12 +164,20 @@ void HintBox::ShowSolveProgress(int percent, const QString& why) {
     solveState->show();
     progress->setValue(percent);
     progress->show();
+    const int step = percent / SpokenStep;
+    if (step != spokenStep) {
+        spokenStep = step;
+        const QString said = tr(SolvedPart).arg(step * SpokenStep);
+        progress->setAccessibleName(said);
+        progressNotice->Say(said);
+    }
     cancel->show();
     compute->hide();
     showBeside();
 }
 
 void HintBox::EndSolveProgress(const QString& outcome, bool offerCompute) {
+    spokenStep = -1;
     solveState->setText(outcome);
     solveState->setVisible(!outcome.isEmpty());
     progress->hide();

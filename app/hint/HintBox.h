@@ -10,6 +10,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class SpokenAdvice;
+class SpokenNotice;
 
 // The hint's small modeless box, a window of its own beside the game so it
 // never covers the dice. It shows the advice for the position on the board
@@ -57,6 +58,9 @@ class HintBox final : public QWidget {
     SpokenAdvice* advice = nullptr;
     QLabel* solveState = nullptr;
     QProgressBar* progress = nullptr;
+    // Says how far the computation has got, in steps.
+    SpokenNotice* progressNotice = nullptr;
+    int spokenStep = -1;
     QPushButton* cancel = nullptr;
     QPushButton* compute = nullptr;
     const QWidget& board;

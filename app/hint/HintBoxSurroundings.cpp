@@ -3,6 +3,7 @@
 #include "HintBoxSurroundings.h"
 
 #include "GameState.h"
+#include "ScreenPlace.h"
 #include "TableGeometry.h"
 
 #include <QScreen>
@@ -21,7 +22,7 @@ QRect seatColumn(int seat) {
 HintBoxSurroundings HintBoxSurroundingsOf(const QWidget& game, const QWidget& board) {
     HintBoxSurroundings around;
     around.screen = game.screen()->availableGeometry();
-    around.game = game.frameGeometry();
+    around.game = FrameGeometry(game);
     // Everything from the title bar down to the slots, the whole width.
     const int slotsBottom = board.mapToGlobal(QPoint(0, SlotFrame(0).bottom)).y();
     around.keepClear = QRect(around.game.topLeft(), QPoint(around.game.right(), slotsBottom));

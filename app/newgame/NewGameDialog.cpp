@@ -126,9 +126,10 @@ TNewGameDialog::TNewGameDialog(QWidget* owner)
         }
     }
 
-    // A label names one control only: each heading names the control of the
-    // first seat below it, which the reader finds as labelled by it.
-    headings[NameHeading]->setBuddy(Edits[0]);
+    // A label names one control only: each kind's heading names the button of
+    // the first seat below it, which the reader finds as labelled by it. Not
+    // the name heading: a reader would call seat 1's field by it, "Name",
+    // where the others are "Seat 2 name" and so on.
     for (int kind = 0; kind < KindCount; ++kind)
         headings[FirstKindHeading + kind]->setBuddy(RadioButtons[0][kind]);
 

@@ -37,7 +37,7 @@ class FramePlacer final : public QObject {
                    framed(window)) {
             window.removeEventFilter(this);
             deleteLater();
-            const QPoint at = place(window.frameSize());
+            const QPoint at = place(FrameSize(window));
             if (at != window.pos()) window.move(at);
         }
         return false;
@@ -55,9 +55,25 @@ QPoint PlaceWithin(QSize frame, QPoint wanted, QRect area) {
     return {x, y};
 }
 
+// Above a pixel ratio of 1, Qt rounds each side of the window manager's frame
+// to whole pixels of its own, down as often as up: at 3 a border of one
+// screen pixel counts as none. Counted one pixel wider each side, a frame
+// never reaches past the edge of the screen or into another window.
+constexpr int RoundingSlack = 1;
+
+bool rounds(const QWidget& window) {
+    return window.devicePixelRatioF() != 1.0;
+}
+
+QRect FrameGeometry(const QWidget& window) {
+    const QRect frame = window.frameGeometry();
+    if (!framed(window) || !rounds(window)) return frame;
+    return frame.adjusted(-RoundingSlack, -RoundingSlack, RoundingSlack, RoundingSlack);
+}
+
 QSize FrameSize(const QWidget& window, const QWidget* framedLike) {
-    if (framed(window) || !framedLike) return window.frameSize();
-    return window.size() + framedLike->frameSize() - framedLike->size();
+    if (framed(window) || !framedLike) return FrameGeometry(window).size();
+    return window.size() + FrameGeometry(*framedLike).size() - framedLike->size();
 }
 
 void PlaceWindow(QWidget& window, std::function<QPoint(QSize frame)> place,

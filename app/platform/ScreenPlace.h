@@ -17,6 +17,10 @@ class QWidget;
 // larger than the area keeps its top-left corner on it.
 QPoint PlaceWithin(QSize frame, QPoint wanted, QRect area);
 
+// A top-level window with its frame, where it may reach on the screen: above
+// a pixel ratio of 1 a pixel more each side than Qt's rounded frame.
+QRect FrameGeometry(const QWidget& window);
+
 // The size of a top-level window with its frame. Until the window manager has
 // framed it, that is a guess: its size with the frame of `framed`, a window
 // already shown, or with none.

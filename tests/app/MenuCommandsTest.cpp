@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -168,6 +169,17 @@ TEST_F(MenuCommandsTest, EveryHelpPageLinkedFromTheContentsLoads) {
         EXPECT_FALSE(help->documentTitle().isEmpty());
         EXPECT_GT(help->toPlainText().size(), 200);
     }
+}
+
+// Its access key is not underlined: the item looks as it always did.
+TEST_F(MenuCommandsTest, TInTheOptionsMenuShowsTheStatistics) {
+    auto* options = form->findChild<QMenu*>("Options1");
+    options->popup(QPoint(0, 0));
+    ASSERT_TRUE(options->isVisible());
+    EXPECT_EQ(form->findChild<QAction*>("Statistics1")->text(), "Statistics");
+    QTest::keyClick(options, Qt::Key_T);
+    EXPECT_TRUE(form->findChild<TStatistikDialog*>()->isVisible());
+    EXPECT_FALSE(options->isVisible());
 }
 
 TEST_F(MenuCommandsTest, StatisticsShowsTheLinesReadNow) {

@@ -99,4 +99,15 @@ TEST_F(MessageBoxesTest, QuestionAsksYesOrNoWithTheQuestionIcon) {
         EXPECT_EQ(seen.parent, &owner);
     }
 }
+
+TEST_F(MessageBoxesTest, TheWindowThatHadTheKeyboardGetsItBackAfterTheAnswer) {
+    QWidget beside;
+    beside.show();
+    QApplication::setActiveWindow(&beside);
+    ASSERT_EQ(QApplication::activeWindow(), &beside);
+    const SeenBox seen = answerBox(QMessageBox::No, [&] { AskYesNo(&owner, "Sure ?"); });
+    ASSERT_TRUE(seen.found);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &beside);
+}
 } // namespace

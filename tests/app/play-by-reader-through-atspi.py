@@ -82,12 +82,13 @@ def check_setup_dialog(reader, pyatspi):
             expect(reader.has(button, pyatspi.STATE_CHECKED) == (offered[seat] == kind),
                    f"seat {seat}: {kind} read as checked wrongly")
     expect(reader.has(named["Seat 1 name"], pyatspi.STATE_FOCUSED), "the focus starts in seat 1")
-    for heading, control in (("Name", "Seat 1 name"), ("Human", "Seat 1: Human"),
-                             ("CPU", "Seat 1: CPU"), ("None", "Seat 1: None")):
+    for heading, control in (("Human", "Seat 1: Human"), ("CPU", "Seat 1: CPU"),
+                             ("None", "Seat 1: None")):
         expect(related(named[heading], pyatspi, pyatspi.RELATION_LABEL_FOR) == [control],
                f"the heading {heading!r} is not tied to {control!r}")
-    expect(related(named["Seat 1 name"], pyatspi, pyatspi.RELATION_LABELLED_BY) == ["Name"],
-           "seat 1's field is not labelled by its heading")
+    # A reader would call the field by the heading, "Name", not "Seat 1 name".
+    expect(related(named["Seat 1 name"], pyatspi, pyatspi.RELATION_LABELLED_BY) == [],
+           "seat 1's field is labelled by its heading")
     expect(not any(item.name == "" and item.getRoleName() in ("text", "radio button")
                    for _, item in tree(dialog)), "a field or radio button without a name")
     return named

@@ -165,7 +165,7 @@ def check_hint(session, scale):
 
 
 # The screens, as WxH@scale.
-SCREENS = ("1280x1024@2", "1920x1200@2", "800x600@1")
+SCREENS = ("1280x1024@2", "1920x1200@2", "800x600@1", "3840x2160@3")
 
 
 def screen_and_scale(name):

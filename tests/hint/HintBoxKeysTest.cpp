@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HintBox.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -98,3 +99,31 @@ TEST_F(HintBoxKeysTest, F6DoesNothingWhileTheBoxIsHidden) {
     EXPECT_EQ(QApplication::activeWindow(), &game);
 }
 } // namespace
+
+// A screen reader hears what is computed, a quarter at a time, never a bare
+// percentage at every change.
+TEST_F(HintBoxKeysTest, TheComputationIsSpokenAQuarterAtATime) {
+    auto* notice = box.findChild<QWidget*>("SpokenNotice");
+    auto* bar = box.findChild<QWidget*>("HintSolveProgress");
+    ASSERT_NE(notice, nullptr);
+    ASSERT_NE(bar, nullptr);
+    const std::pair<int, const char*> steps[] = {
+        {0, "Strategy table: 0 % computed."},   {24, "Strategy table: 0 % computed."},
+        {25, "Strategy table: 25 % computed."}, {74, "Strategy table: 50 % computed."},
+        {99, "Strategy table: 75 % computed."}, {100, "Strategy table: 100 % computed."},
+    };
+    for (const auto& [percent, said] : steps) {
+        box.ShowSolveProgress(percent);
+        EXPECT_EQ(notice->accessibleName().toStdString(), said) << percent;
+    }
+    QAccessibleInterface* read = QAccessible::queryAccessibleInterface(bar);
+    ASSERT_NE(read, nullptr);
+    EXPECT_EQ(read->role(), QAccessible::StaticText);
+    EXPECT_EQ(read->text(QAccessible::Name).toStdString(), "Strategy table: 100 % computed.");
+    EXPECT_EQ(read->valueInterface(), nullptr);
+
+    box.EndSolveProgress("Cancelled.", true);
+    box.ShowSolveProgress(30);
+    EXPECT_EQ(notice->accessibleName().toStdString(), "Strategy table: 25 % computed.")
+        << "said afresh as a new computation starts";
+}

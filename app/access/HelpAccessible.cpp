@@ -6,9 +6,11 @@
 #include <QAccessibleWidget>
 #include <QEvent>
 #include <QPointer>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -101,6 +103,36 @@ class HelpPageAccessible final : public QAccessibleInterface, public QAccessible
         setSelection(0, startIndex, endIndex);
         help->ensureCursorVisible();
     }
+    // Lines as the page shows them, not the paragraphs they belong to: the
+    // arrows move the caret by those.
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                         int* endOffset) const override {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAtOffset(offset, type, startOffset, endOffset);
+        return lineAt(offset, startOffset, endOffset);
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                             int* endOffset) const override {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textBeforeOffset(offset, type, startOffset, endOffset);
+        lineAt(offset, startOffset, endOffset);
+        if (*startOffset == 0) {
+            *endOffset = 0;
+            return {};
+        }
+        return lineAt(*startOffset - 1, startOffset, endOffset);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int* startOffset,
+                            int* endOffset) const override {
+        if (type != QAccessible::LineBoundary)
+            return QAccessibleTextInterface::textAfterOffset(offset, type, startOffset, endOffset);
+        lineAt(offset, startOffset, endOffset);
+        if (*endOffset >= characterCount()) {
+            *startOffset = *endOffset = characterCount();
+            return {};
+        }
+        return lineAt(*endOffset, startOffset, endOffset);
+    }
     QString attributes(int, int* startOffset, int* endOffset) const override {
         *startOffset = 0;
         *endOffset = characterCount();
@@ -108,6 +140,27 @@ class HelpPageAccessible final : public QAccessibleInterface, public QAccessible
     }
 
   private:
+    // The shown line with the offset in it, with the paragraph's end after
+    // its last line.
+    QString lineAt(int offset, int* startOffset, int* endOffset) const {
+        const int last = characterCount();
+        const QTextBlock block = help->document()->findBlock(std::clamp(offset, 0, last));
+        const QTextLayout* layout = block.layout();
+        const QTextLine line =
+            layout ? layout->lineForTextPosition(std::clamp(offset, 0, last) - block.position())
+                   : QTextLine();
+        if (!line.isValid()) {
+            *startOffset = block.position();
+            *endOffset = std::min(block.position() + block.length(), last);
+        } else {
+            *startOffset = block.position() + line.textStart();
+            *endOffset = *startOffset + line.textLength();
+            if (line.lineNumber() == layout->lineCount() - 1)
+                *endOffset = std::min(block.position() + block.length(), last);
+        }
+        return text(*startOffset, *endOffset);
+    }
+
     // From start to end, both kept within the document.
     QTextCursor spanning(int start, int end) const {
         const int last = characterCount();
@@ -160,25 +213,67 @@ QAccessibleInterface* helpFactory(const QString& className, QObject* object) {
 }
 
 // Qt tells of the focus on the window; the reader is told of the page, after
-// Qt, as the board tells of its dice.
-class PageFocus final : public QObject {
+// Qt, as the board tells of its dice. The page has no object of its own for
+// Qt to tell of its caret and selection, so that is told here: a reader reads
+// the line the arrows move to and the link Tab selects.
+class PageEvents final : public QObject {
   public:
-    explicit PageFocus(QTextBrowser& help) : QObject(&help) { help.installEventFilter(this); }
+    explicit PageEvents(QTextBrowser& help) : QObject(&help), help(help) {
+        help.installEventFilter(this);
+        connect(&help, &QTextBrowser::cursorPositionChanged, this, &PageEvents::cursorMoved);
+        connect(&help, &QTextBrowser::selectionChanged, this, &PageEvents::cursorMoved);
+    }
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn)
+    bool eventFilter(QObject*, QEvent* event) override {
+        // Tab moves to a link without a word of the cursor's signals.
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::KeyPress)
             QMetaObject::invokeMethod(
-                this,
-                [watched] {
-                    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(watched);
-                    if (!frame || !frame->focusChild()) return;
-                    QAccessibleEvent focus(frame->focusChild(), QAccessible::Focus);
-                    QAccessible::updateAccessibility(&focus);
-                },
+                this, [this, focusIn = event->type() == QEvent::FocusIn] { after(focusIn); },
                 Qt::QueuedConnection);
         return false;
     }
+
+  private:
+    // The page while it has the focus: a reader follows only the focused text.
+    QAccessibleInterface* page() const {
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(&help);
+        return frame ? frame->focusChild() : nullptr;
+    }
+
+    void after(bool focusIn) {
+        QAccessibleInterface* focused = page();
+        if (focusIn && focused) {
+            QAccessibleEvent focus(focused, QAccessible::Focus);
+            QAccessible::updateAccessibility(&focus);
+        }
+        cursorMoved();
+    }
+
+    // Tells of the caret and the selection where they changed since last told.
+    void cursorMoved() {
+        QAccessibleInterface* focused = page();
+        if (!focused) return;
+        const QTextCursor cursor = help.textCursor();
+        const int start = cursor.selectionStart();
+        const int end = cursor.selectionEnd();
+        if (start != selectionStart || end != selectionEnd) {
+            QAccessibleTextSelectionEvent selected(focused, start, end);
+            QAccessible::updateAccessibility(&selected);
+        }
+        if (cursor.position() != caret) {
+            QAccessibleTextCursorEvent moved(focused, cursor.position());
+            QAccessible::updateAccessibility(&moved);
+        }
+        caret = cursor.position();
+        selectionStart = start;
+        selectionEnd = end;
+    }
+
+    QTextBrowser& help;
+    int caret = -1;
+    int selectionStart = -1;
+    int selectionEnd = -1;
 };
 } // namespace
 
@@ -188,5 +283,5 @@ void InstallHelpAccessibility(QTextBrowser& help) {
         return true;
     }();
     (void)installed;
-    new PageFocus(help);
+    new PageEvents(help);
 }

@@ -3,9 +3,6 @@
 
 #include "BoardAccessibilityEvents.h"
 
-#include "BoardKeys.h"
-#include "ClientArea.h"
-
 namespace {
 // The states that follow the game; the others never change.
 QAccessible::State gameStates(const QAccessible::State& state) {
@@ -34,18 +31,12 @@ bool anyState(const QAccessible::State& state) {
 }
 } // namespace
 
-BoardAccessibilityEvents::BoardAccessibilityEvents(ClientArea& board, BoardKeys& keys)
-    : QObject(&board), board(board) {
-    connect(&board, &ClientArea::boardDrawn, this, &BoardAccessibilityEvents::boardChanged);
-    // Queued: when the board takes the focus, Qt tells of the board itself
-    // after the focus-in has been handled; the die or slot in it comes last.
-    connect(&keys, &BoardKeys::focusMoved, this, &BoardAccessibilityEvents::boardChanged,
-            Qt::QueuedConnection);
-}
+BoardAccessibilityEvents::BoardAccessibilityEvents(QWidget& board)
+    : QObject(&board), board(board) {}
 
 // Qt passes the events on only while a screen reader listens; comparing the
 // fifteen children is cheap beside the drawing that comes before.
-void BoardAccessibilityEvents::boardChanged() {
+void BoardAccessibilityEvents::BoardChanged() {
     QAccessibleInterface* tree = QAccessible::queryAccessibleInterface(&board);
     if (!tree) return;
     int nowFocused = -1;

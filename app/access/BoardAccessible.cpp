@@ -3,13 +3,12 @@
 
 #include "BoardAccessible.h"
 
-#include "BoardKeys.h"
+#include "BoardAccess.h"
 #include "BoardPainting.h"
 #include "BoardWords.h"
-#include "ClientArea.h"
-#include "PauseEvents.h"
 #include "PointerInput.h"
 #include "TableGeometry.h"
+#include "WindowCommands.h"
 
 #include <QAbstractButton>
 #include <QAccessibleActionInterface>
@@ -58,9 +57,14 @@ int itemOf(const FocusTarget& target) {
     return target.kind == FocusTarget::Kind::Die ? target.index : FirstSlotItem + target.index;
 }
 
-std::optional<int> focusedItem(ClientArea* board) {
-    auto* keys = board ? board->findChild<BoardKeys*>() : nullptr;
-    const std::optional<FocusTarget> focused = keys ? keys->Focused() : std::nullopt;
+WindowCommands* commandsOf(QWidget* board) {
+    auto* access = board ? board->findChild<BoardAccess*>() : nullptr;
+    return access ? &access->Commands() : nullptr;
+}
+
+std::optional<int> focusedItem(QWidget* board) {
+    WindowCommands* commands = commandsOf(board);
+    const std::optional<FocusTarget> focused = commands ? commands->Focused() : std::nullopt;
     if (!focused) return std::nullopt;
     return itemOf(*focused);
 }
@@ -78,7 +82,7 @@ bool takesClicks(int item) {
 // accessibility bus.
 class BoardItemAccessible final : public QAccessibleInterface, public QAccessibleActionInterface {
   public:
-    BoardItemAccessible(ClientArea* board, int item) : board(board), item(item) {}
+    BoardItemAccessible(QWidget* board, int item) : board(board), item(item) {}
 
     bool isValid() const override { return !board.isNull(); }
     QObject* object() const override { return nullptr; }
@@ -140,7 +144,8 @@ class BoardItemAccessible final : public QAccessibleInterface, public QAccessibl
 
     // Refused while a computer seat pauses, as the buttons' presses are.
     void doAction(const QString& action) override {
-        if (HandlingEventsDuringPause() || !actionNames().contains(action)) return;
+        WindowCommands* commands = commandsOf(board);
+        if (!commands || !commands->TakesCommands() || !actionNames().contains(action)) return;
         if (item >= FirstSlotItem)
             ClickSlot(item - FirstSlotItem);
         else if (action == pressAction())
@@ -158,18 +163,18 @@ class BoardItemAccessible final : public QAccessibleInterface, public QAccessibl
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
   private:
-    QPointer<ClientArea> board;
+    QPointer<QWidget> board;
     int item;
 };
 
 QAccessibleInterface* boardFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("ClientArea") && object && object->isWidgetType())
-        return new BoardAccessible(static_cast<ClientArea*>(object));
+        return new BoardAccessible(static_cast<QWidget*>(object));
     return nullptr;
 }
 } // namespace
 
-BoardAccessible::BoardAccessible(ClientArea* board) : QAccessibleWidget(board) {}
+BoardAccessible::BoardAccessible(QWidget* board) : QAccessibleWidget(board) {}
 
 BoardAccessible::~BoardAccessible() {
     for (const QAccessible::Id id : items)
@@ -196,8 +201,7 @@ QAccessibleInterface* BoardAccessible::child(int index) const {
     }
     QAccessible::Id& id = items[static_cast<std::size_t>(index)];
     if (id == 0)
-        id = QAccessible::registerAccessibleInterface(
-            new BoardItemAccessible(static_cast<ClientArea*>(widget()), index));
+        id = QAccessible::registerAccessibleInterface(new BoardItemAccessible(widget(), index));
     return QAccessible::accessibleInterface(id);
 }
 
@@ -223,7 +227,7 @@ QAccessibleInterface* BoardAccessible::childAt(int x, int y) const {
 }
 
 QAccessibleInterface* BoardAccessible::focusChild() const {
-    const std::optional<int> item = focusedItem(static_cast<ClientArea*>(widget()));
+    const std::optional<int> item = focusedItem(widget());
     return item ? child(*item) : QAccessibleWidget::focusChild();
 }
 

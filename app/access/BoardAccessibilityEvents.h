@@ -7,11 +7,9 @@
 
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
 #include <array>
-
-class BoardKeys;
-class ClientArea;
 
 // Tells a screen reader what changed on the board: after every drawing and
 // every move of the keyboard focus, the names and states of the board's
@@ -20,12 +18,13 @@ class BoardAccessibilityEvents final : public QObject {
     Q_OBJECT
 
   public:
-    BoardAccessibilityEvents(ClientArea& board, BoardKeys& keys);
+    explicit BoardAccessibilityEvents(QWidget& board);
+
+    // The board was drawn or the keyboard focus moved.
+    void BoardChanged();
 
   private:
-    void boardChanged();
-
-    ClientArea& board;
+    QWidget& board;
     // What was last told; nothing before the first look.
     bool told = false;
     std::array<QString, BoardAccessible::ItemCount> names;

@@ -10,7 +10,6 @@
 
 #include <array>
 
-class ClientArea;
 class QAbstractButton;
 
 // The board for a screen reader: its children are the five dice, the five
@@ -20,7 +19,8 @@ class BoardAccessible final : public QAccessibleWidget {
   public:
     static constexpr int ItemCount = DiceCount + SlotCount + 1 + SeatCount;
 
-    explicit BoardAccessible(ClientArea* board);
+    // board is the main window's client area.
+    explicit BoardAccessible(QWidget* board);
     ~BoardAccessible() override;
 
     int childCount() const override;
