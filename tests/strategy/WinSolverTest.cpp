@@ -27,7 +27,7 @@ const SolvedSmallGame& solvedSmallGame() {
         SolveOptions options;
         options.threads = 3;
         options.progress = [&s](double fraction) { s.progress.push_back(fraction); };
-        s.table = SolveWinGame(SmallGoal, options);
+        s.table = SolveWinGame(GoalRules(SmallGoal), options);
         return s;
     }();
     return solved;
@@ -62,7 +62,7 @@ TEST(WinSolver, TheSameTableForAnyNumberOfThreads) {
     for (const unsigned threads : {1U, 2U, 8U}) {
         SolveOptions options;
         options.threads = threads;
-        const auto table = SolveWinGame(SmallGoal, options);
+        const auto table = SolveWinGame(GoalRules(SmallGoal), options);
         expectTheSameTable(*table, smallTable());
         EXPECT_LT(table->Report().lastChange, 1e-9);
     }
@@ -71,11 +71,12 @@ TEST(WinSolver, TheSameTableForAnyNumberOfThreads) {
 TEST(WinSolver, TheSameTableOnEveryInstructionSet) {
     SolveOptions options;
     options.threads = 2;
-    const auto baseline = SolveWinGame(SmallGoal, options, 0, LaneInstructions::Baseline);
+    const auto baseline =
+        SolveWinGame(GoalRules(SmallGoal), options, 0, LaneInstructions::Baseline);
     expectTheSameTable(*baseline, smallTable());
     for (const LaneInstructions set : {LaneInstructions::Avx2, LaneInstructions::Avx512}) {
         if (!CanRun(set)) continue;
-        expectTheSameTable(*SolveWinGame(SmallGoal, options, 0, set), *baseline);
+        expectTheSameTable(*SolveWinGame(GoalRules(SmallGoal), options, 0, set), *baseline);
     }
 }
 
@@ -85,8 +86,8 @@ TEST(WinSolver, AgreesWithThePlainSolverInEveryEntry) {
     for (const int goal : {SmallGoal, 13}) {
         SolveOptions options;
         options.threads = 4;
-        const auto lanes = SolveWinGame(goal, options);
-        const auto plain = ReferenceSolveWinGame(goal, options);
+        const auto lanes = SolveWinGame(GoalRules(goal), options);
+        const auto plain = ReferenceSolveWinGame(GoalRules(goal), options);
         const WinTable::Data& a = lanes->Tables();
         const WinTable::Data& b = plain->Tables();
         ASSERT_EQ(a.turnStart[0].size(), b.turnStart[0].size());
@@ -101,7 +102,7 @@ TEST(WinSolver, AgreesWithThePlainSolverInEveryEntry) {
 TEST(WinSolver, EndingAtOnceOnceTheGoalIsReachedIsWhatStepByStepPlayFindsToo) {
     SolveOptions options;
     options.threads = 3;
-    const auto stepwise = SolveWinGame(SmallGoal, options, 3 * SmallGoal);
+    const auto stepwise = SolveWinGame(GoalRules(SmallGoal), options, 3 * SmallGoal);
     const WinTable::Data& exact = smallTable().Tables();
     const WinTable::Data& checked = stepwise->Tables();
     for (int seat = 0; seat < 2; ++seat)
@@ -118,7 +119,8 @@ TEST(WinSolver, TheAdviserValuesEachTurnAsTheTableDoes) {
              {std::array{0, 0}, std::array{15, 0}, std::array{0, 15}, std::array{11, 4},
               std::array{14, 14}}) {
             for (const std::array<int, 2> misses : {std::array{5, 5}, std::array{1, 3}}) {
-                const Advice advice = Advise(twoSeatsAtTurnStart(seat, scores, misses), &table);
+                const Advice advice =
+                    Advise(twoSeatsAtTurnStart(seat, scores, misses), table.SolvedRules(), &table);
                 ASSERT_TRUE(advice.byWinPolicy);
                 EXPECT_NEAR(
                     *advice.now.winChance,
@@ -131,7 +133,8 @@ TEST(WinSolver, TheAdviserValuesEachTurnAsTheTableDoes) {
     for (const std::array<int, 2> scores :
          {std::array{16, 0}, std::array{23, 0}, std::array{60, 15}, std::array{21, 15},
           std::array{120, 3}}) {
-        const Advice advice = Advise(twoSeatsAtTurnStart(1, scores, {5, 5}), &table);
+        const Advice advice =
+            Advise(twoSeatsAtTurnStart(1, scores, {5, 5}), table.SolvedRules(), &table);
         EXPECT_NEAR(*advice.now.winChance, SecondSeatLastTurnChance(d, scores[1], scores[0]), 1e-12)
             << scores[0] << ", " << scores[1];
     }
@@ -163,7 +166,7 @@ TEST(WinSolver, ACancelledSolveStopsAndGivesNothing) {
         seen.push_back(fraction);
         if (seen.size() == 50) cancel = true;
     };
-    EXPECT_EQ(SolveWinGame(SmallGoal, options), nullptr);
+    EXPECT_EQ(SolveWinGame(GoalRules(SmallGoal), options), nullptr);
     EXPECT_TRUE(std::ranges::is_sorted(seen));
     EXPECT_LT(seen.back(), 1.0);
 

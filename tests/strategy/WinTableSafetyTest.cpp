@@ -5,6 +5,7 @@
 // places in tests/tools.
 
 #include "HostileTablePlaces.h"
+#include "ReferenceWinSolver.h"
 #include "Strategy.h"
 #include "WinModel.h"
 
@@ -22,7 +23,7 @@ using namespace hostile;
 constexpr int SmallGoal = 8;
 
 const WinTable& smallTable() {
-    static const auto solved = SolveWinGame(SmallGoal, SolveOptions{});
+    static const auto solved = SolveWinGame(GoalRules(SmallGoal), SolveOptions{});
     return *solved;
 }
 
@@ -48,7 +49,7 @@ TEST_P(HostileTablePlace, IsNotReadAndNotWrittenUnlessItIsADamagedTable) {
     place.make(home, tableBytes());
     const auto before = Snapshot(home.Root());
 
-    const LoadedTable loaded = LoadWinTableOfGoal(home.File(), SmallGoal);
+    const LoadedTable loaded = LoadWinTable(home.File(), GoalRules(SmallGoal));
     EXPECT_EQ(loaded.status, place.status) << loaded.error;
     EXPECT_EQ(loaded.table, nullptr);
     EXPECT_NE(loaded.error.find(home.Folder().string()), std::string::npos) << loaded.error;
@@ -56,7 +57,7 @@ TEST_P(HostileTablePlace, IsNotReadAndNotWrittenUnlessItIsADamagedTable) {
     std::string error;
     EXPECT_EQ(SaveWinTable(smallTable(), home.File(), error), place.isTable) << error;
     if (place.isTable) {
-        EXPECT_EQ(LoadWinTableOfGoal(home.File(), SmallGoal).status, TableStatus::Loaded);
+        EXPECT_EQ(LoadWinTable(home.File(), GoalRules(SmallGoal)).status, TableStatus::Loaded);
     } else {
         EXPECT_NE(error.find(home.Folder().string()), std::string::npos) << error;
         EXPECT_EQ(Snapshot(home.Root()), before);
@@ -103,7 +104,7 @@ TEST(WinTableWriter, WritersKilledWhileWritingLeaveNoDebrisAfterTheNextSave) {
         usleep(static_cast<useconds_t>(2000 + 700 * kill));
         ::kill(child, SIGKILL);
         ASSERT_EQ(waitpid(child, nullptr, 0), child);
-        EXPECT_EQ(LoadWinTableOfGoal(home.File(), SmallGoal).status, TableStatus::Loaded)
+        EXPECT_EQ(LoadWinTable(home.File(), GoalRules(SmallGoal)).status, TableStatus::Loaded)
             << "after kill " << kill;
         if (entriesOf(home.Folder()) != expected) ++killsThatLeftDebris;
     }
@@ -119,6 +120,7 @@ TEST(WinTableWriter, TheModeIsTheUsualOneAsTheUmaskLetsIt) {
     } cases[] = {{022, 0644}, {077, 0600}, {027, 0640}, {0, 0644}};
     const CacheHome home;
     for (const auto& c : cases) {
+        fs::remove(home.File());
         const mode_t old = umask(c.umask);
         std::string error;
         EXPECT_TRUE(SaveWinTable(smallTable(), home.File(), error)) << error;
@@ -126,6 +128,23 @@ TEST(WinTableWriter, TheModeIsTheUsualOneAsTheUmaskLetsIt) {
         struct stat info {};
         ASSERT_EQ(stat(home.File().c_str(), &info), 0);
         EXPECT_EQ(info.st_mode & 07777, c.mode) << "umask " << std::oct << c.umask;
+    }
+}
+
+// A table saved over another keeps the mode its owner gave it, whatever the umask.
+TEST(WinTableWriter, ATableSavedAgainKeepsItsMode) {
+    const CacheHome home;
+    std::string error;
+    for (const mode_t mode : {0444, 0600, 0640}) {
+        ASSERT_TRUE(SaveWinTable(smallTable(), home.File(), error)) << error;
+        ASSERT_EQ(chmod(home.File().c_str(), mode), 0);
+        const mode_t old = umask(077);
+        EXPECT_TRUE(SaveWinTable(smallTable(), home.File(), error)) << error;
+        umask(old);
+        struct stat info {};
+        ASSERT_EQ(stat(home.File().c_str(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(LoadWinTable(home.File(), GoalRules(SmallGoal)).status, TableStatus::Loaded);
     }
 }
 
@@ -138,14 +157,14 @@ TEST(WinTableWriter, RootMakesNoFolderInAUsersHome) {
     ASSERT_EQ(lchown(userHome.c_str(), OtherUser, OtherGroup), 0);
     unsetenv("XDG_CACHE_HOME");
     setenv("HOME", userHome.c_str(), 1);
-    const fs::path file = DefaultWinTablePath();
+    const fs::path file = DefaultWinTablePath(DefaultRules);
     ASSERT_EQ(file, userHome / ".cache" / "rollamo" / "win-table.bin");
 
     std::string error;
     EXPECT_FALSE(SaveWinTable(smallTable(), file, error));
     EXPECT_NE(error.find(".cache"), std::string::npos) << error;
     EXPECT_TRUE(fs::is_empty(userHome));
-    EXPECT_EQ(LoadWinTableOfGoal(file, SmallGoal).status, TableStatus::Missing);
+    EXPECT_EQ(LoadWinTable(file, GoalRules(SmallGoal)).status, TableStatus::Missing);
 }
 
 TEST(WinTableWriter, MissingFoldersAreMadeForTheUserAlone) {
@@ -171,7 +190,7 @@ TEST(InstalledWinTable, ComesBeforeTheCacheAndIsNeverTrustedWhenDamaged) {
         ASSERT_EQ(lchown(installed.parent_path().c_str(), 0, 0), 0);
     }
 
-    FoundTable found = FindWinTableOfGoal(installed, home.File(), SmallGoal);
+    FoundTable found = FindWinTable(installed, home.File(), GoalRules(SmallGoal));
     ASSERT_NE(found.table, nullptr);
     EXPECT_TRUE(found.installed);
     EXPECT_TRUE(found.notes.empty());
@@ -180,20 +199,20 @@ TEST(InstalledWinTable, ComesBeforeTheCacheAndIsNeverTrustedWhenDamaged) {
     std::string damaged = tableBytes();
     damaged[damaged.size() / 2] ^= 0x20;
     WriteFile(installed, damaged);
-    found = FindWinTableOfGoal(installed, home.File(), SmallGoal);
+    found = FindWinTable(installed, home.File(), GoalRules(SmallGoal));
     EXPECT_EQ(found.table, nullptr);
     ASSERT_EQ(found.notes.size(), 1u);
     EXPECT_NE(found.notes[0].find(installed.string()), std::string::npos) << found.notes[0];
     EXPECT_NE(found.notes[0].find("checksum"), std::string::npos) << found.notes[0];
 
     ASSERT_TRUE(SaveWinTable(smallTable(), home.File(), error)) << error;
-    found = FindWinTableOfGoal(installed, home.File(), SmallGoal);
+    found = FindWinTable(installed, home.File(), GoalRules(SmallGoal));
     ASSERT_NE(found.table, nullptr);
     EXPECT_FALSE(found.installed);
     EXPECT_EQ(found.notes.size(), 1u) << "the damaged installed table is still named";
 
     fs::remove(installed);
-    found = FindWinTableOfGoal(installed, home.File(), SmallGoal);
+    found = FindWinTable(installed, home.File(), GoalRules(SmallGoal));
     ASSERT_NE(found.table, nullptr);
     EXPECT_TRUE(found.notes.empty()) << "no installed table is no news";
 }
@@ -205,7 +224,7 @@ TEST(InstalledWinTable, IsReadFromAFolderOfRootButNotOfAnotherUser) {
     std::string error;
     ASSERT_TRUE(SaveWinTable(smallTable(), installed, error)) << error;
     ASSERT_EQ(lchown(installed.parent_path().c_str(), OtherUser, OtherGroup), 0);
-    EXPECT_EQ(LoadWinTableOfGoal(installed, SmallGoal, TablePlace::Installed).status,
+    EXPECT_EQ(LoadWinTable(installed, GoalRules(SmallGoal), TablePlace::Installed).status,
               TableStatus::Refused);
 }
 
