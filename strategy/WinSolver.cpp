@@ -380,7 +380,7 @@ std::unique_ptr<WinTable> SolveWinGame(const Rules& rules, const SolveOptions& o
     double sweepsDone = 0; // the sweeps' part of the bar
     int sweeps = 0;
     double change = std::numeric_limits<double>::infinity();
-    while (change >= SolveTolerance && sweeps < MostSweeps) {
+    while (!SolveConverged(change, previous) && sweeps < MostSweeps) {
         change = 0;
         int stepsDone = 0;
         for (int top = goal - 1; top >= 0; top -= rowsTogether) {

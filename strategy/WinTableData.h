@@ -79,7 +79,7 @@ struct WinTable::Data {
     }
     // The highest `low` of seat 1's last turn in the table.
     int LastTurnLows() const {
-        return units.highestWins ? HighestWindow() : std::max(goal, units.entry);
+        return units.highestWins ? HighestWindow() : std::max(goal, units.HighestMinimum());
     }
     std::size_t LastTurnCount() const {
         return static_cast<std::size_t>(LastTurnLows() - units.bank + 1) * WindowCount();

@@ -58,7 +58,7 @@ std::unique_ptr<WinTable> ReferenceSolveWinGame(const Rules& rules, const SolveO
     double previous = 0;
     int sweeps = 0;
     double change = std::numeric_limits<double>::infinity();
-    while (change >= SolveTolerance && sweeps < MostSweeps) {
+    while (!SolveConverged(change, previous) && sweeps < MostSweeps) {
         change = 0;
         std::size_t sumsDone = 0;
         for (int sum = 2 * goal - 2; sum >= 0; --sum) {

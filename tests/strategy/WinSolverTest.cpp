@@ -11,6 +11,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <initializer_list>
+#include <vector>
 
 namespace {
 constexpr int SmallGoal = 16; // units: 800 points
@@ -80,22 +82,172 @@ TEST(WinSolver, TheSameTableOnEveryInstructionSet) {
     }
 }
 
+// House rules on small games: each rule alone at its edges, and some together.
+struct HouseRulesCase {
+    const char* name;
+    Rules rules;
+};
+
+Rules changed(std::initializer_list<void (*)(Rules&)> changes) {
+    Rules r;
+    for (const auto change : changes)
+        change(r);
+    return r;
+}
+
+void bankOne(Rules& r) {
+    r.BankMinimum = 50;
+}
+void bankHigh(Rules& r) {
+    r.BankMinimum = 1000;
+}
+void entry(Rules& r) {
+    r.EntryMinimum = 1000;
+}
+void threeMisses(Rules& r) {
+    r.PenaltyTurns = 3;
+    r.PenaltyPoints = 500;
+}
+void noPenalty(Rules& r) {
+    r.PenaltyTurns = 0;
+}
+void everyMissCostsLittle(Rules& r) {
+    r.PenaltyTurns = 1;
+    r.PenaltyPoints = 100;
+}
+void nineMissesCostAll(Rules& r) {
+    r.PenaltyTurns = 9;
+    r.PenaltyPoints = 5000;
+}
+void missesCostNothing(Rules& r) {
+    r.PenaltyTurns = 2;
+    r.PenaltyPoints = 0;
+}
+void highestWins(Rules& r) {
+    r.Winner = WinnerRule::HighestScore;
+}
+
+const std::vector<HouseRulesCase>& houseRules() {
+    static const std::vector<HouseRulesCase> cases{
+        {"the game's own", DefaultRules},
+        {"bank 50", changed({bankOne})},
+        {"bank 1000, above the goal", changed({bankHigh})},
+        {"entry 1000", changed({entry})},
+        {"penalty 3x500", changed({threeMisses})},
+        {"no penalty", changed({noPenalty})},
+        {"penalty 1x100", changed({everyMissCostsLittle})},
+        {"penalty 9x5000", changed({nineMissesCostAll})},
+        {"penalty 2x0", changed({missesCostNothing})},
+        {"highest wins", changed({highestWins})},
+        {"highest wins, entry 1000, penalty 3x500", changed({highestWins, entry, threeMisses})},
+        {"bank 50, entry 1000, no penalty", changed({bankOne, entry, noPenalty})},
+    };
+    return cases;
+}
+
 // Every entry against the plain solver, one turn start at a time. 13 leaves
-// seat 1's last block of scores part empty.
+// seat 1's last block of lanes part empty.
 TEST(WinSolver, AgreesWithThePlainSolverInEveryEntry) {
-    for (const int goal : {SmallGoal, 13}) {
+    for (const HouseRulesCase& c : houseRules()) {
+        for (const int goal : {SmallGoal, 13}) {
+            SolveOptions options;
+            options.threads = 4;
+            const auto lanes = SolveWinGame(GoalRules(goal, c.rules), options);
+            const auto plain = ReferenceSolveWinGame(GoalRules(goal, c.rules), options);
+            const WinTable::Data& a = lanes->Tables();
+            const WinTable::Data& b = plain->Tables();
+            ASSERT_EQ(a.turnStart[0].size(), b.turnStart[0].size());
+            for (int seat = 0; seat < 2; ++seat)
+                for (std::size_t i = 0; i < a.StateCount(); ++i)
+                    ASSERT_NEAR(a.turnStart[seat][i], b.turnStart[seat][i], 1e-9)
+                        << c.name << ", goal " << goal << ", seat " << seat << ", state " << i;
+            EXPECT_EQ(a.lastTurn, b.lastTurn) << c.name;
+            EXPECT_LT(lanes->Report().lastChange, SolveTolerance) << c.name;
+        }
+    }
+}
+
+TEST(WinSolver, UnderHouseRulesTooTheSameTableForAnyThreadsAndInstructionSet) {
+    for (const HouseRulesCase& c : houseRules()) {
         SolveOptions options;
-        options.threads = 4;
-        const auto lanes = SolveWinGame(GoalRules(goal), options);
-        const auto plain = ReferenceSolveWinGame(GoalRules(goal), options);
-        const WinTable::Data& a = lanes->Tables();
-        const WinTable::Data& b = plain->Tables();
-        ASSERT_EQ(a.turnStart[0].size(), b.turnStart[0].size());
-        for (int seat = 0; seat < 2; ++seat)
-            for (std::size_t i = 0; i < a.StateCount(); ++i)
-                ASSERT_NEAR(a.turnStart[seat][i], b.turnStart[seat][i], 1e-9)
-                    << "goal " << goal << " seat " << seat << " state " << i;
-        EXPECT_EQ(a.lastTurn, b.lastTurn);
+        const auto one =
+            SolveWinGame(GoalRules(SmallGoal, c.rules), options, 0, LaneInstructions::Baseline);
+        options.threads = 3;
+        for (const LaneInstructions set :
+             {LaneInstructions::Baseline, LaneInstructions::Avx2, LaneInstructions::Avx512}) {
+            if (!CanRun(set)) continue;
+            SCOPED_TRACE(c.name);
+            expectTheSameTable(*SolveWinGame(GoalRules(SmallGoal, c.rules), options, 0, set), *one);
+        }
+    }
+}
+
+// What each rule must do to the game, seen in the solved chances.
+TEST(WinSolver, EachRuleShowsInTheChances) {
+    const SolveOptions options;
+    auto solved = [&](const Rules& r) { return SolveWinGame(GoalRules(SmallGoal, r), options); };
+    const auto own = solved(DefaultRules);
+    // Entering: a seat at 0 that banks less than the entry minimum fails.
+    const auto entered = solved(changed({entry}));
+    const WinTable::Data& e = entered->Tables();
+    const WinTable::Data& o = own->Tables();
+    EXPECT_LT(e.turnStart[0][e.StateIndex(0, 5, 5, 5)], o.turnStart[0][o.StateIndex(0, 5, 5, 5)]);
+    EXPECT_NEAR(e.turnStart[0][e.StateIndex(3, 5, 5, 5)], o.turnStart[0][o.StateIndex(3, 5, 5, 5)],
+                0.05);
+    // Without a penalty the count of misses makes no difference, and there is only one.
+    const auto unpunished = solved(changed({noPenalty}));
+    EXPECT_EQ(unpunished->Tables().StateCount(), static_cast<std::size_t>(SmallGoal) * SmallGoal);
+    EXPECT_EQ(unpunished->TurnStartWinChance(0, {150, 200}, {1, 4}),
+              unpunished->TurnStartWinChance(0, {150, 200}, {5, 2}));
+    // A last miss costs a seat with points; one at 0 loses nothing.
+    const WinTable::Data& n = solved(changed({nineMissesCostAll}))->Tables();
+    EXPECT_EQ(n.StateCount(), static_cast<std::size_t>(SmallGoal) * SmallGoal * 81);
+    EXPECT_LT(n.turnStart[0][n.StateIndex(10, 10, 1, 9)],
+              n.turnStart[0][n.StateIndex(10, 10, 9, 9)]);
+    // When the highest score wins, seat 1's last turn must go above seat 0, however far.
+    const auto highest = solved(changed({highestWins}));
+    const WinTable::Data& h = highest->Tables();
+    EXPECT_GT(SecondSeatLastTurnChance(h, 10, SmallGoal), SecondSeatLastTurnChance(h, 10, 30));
+    EXPECT_GT(SecondSeatLastTurnChance(h, 10, 30), 0.0);
+    EXPECT_EQ(SecondSeatLastTurnChance(o, 10, SmallGoal), 0.0);
+    EXPECT_GT(SecondSeatLastTurnChance(o, 10, 30), SecondSeatLastTurnChance(o, 10, SmallGoal + 1));
+}
+
+// The adviser works out each turn for itself from the table's values; under house
+// rules it must find the table's own values again.
+TEST(WinSolver, UnderHouseRulesTheAdviserValuesEachTurnAsTheTableDoes) {
+    for (const HouseRulesCase& c : houseRules()) {
+        const Rules rules = GoalRules(SmallGoal, c.rules);
+        const auto table = SolveWinGame(rules, SolveOptions{});
+        const WinTable::Data& d = table->Tables();
+        const int most = d.units.misses;
+        for (int seat = 0; seat < 2; ++seat) {
+            for (const std::array<int, 2> scores :
+                 {std::array{0, 0}, std::array{15, 0}, std::array{0, 15}, std::array{11, 4}}) {
+                for (const std::array<int, 2> misses : {std::array{most, most}, std::array{1, 1}}) {
+                    const Advice advice =
+                        Advise(twoSeatsAtTurnStart(seat, scores, misses), rules, table.get());
+                    ASSERT_TRUE(advice.byWinPolicy) << c.name;
+                    EXPECT_NEAR(*advice.now.winChance,
+                                table->TurnStartWinChance(
+                                    seat, {scores[0] * PointsUnit, scores[1] * PointsUnit}, misses),
+                                Converged)
+                        << c.name << " seat " << seat << " at " << scores[0] << ", " << scores[1];
+                }
+            }
+        }
+        // Seat 1's last turn.
+        for (const std::array<int, 2> scores : {std::array{16, 0}, std::array{21, 15}}) {
+            const Advice advice =
+                Advise(twoSeatsAtTurnStart(1, scores, {most, most}), rules, table.get());
+            EXPECT_NEAR(*advice.now.winChance, SecondSeatLastTurnChance(d, scores[1], scores[0]),
+                        1e-12)
+                << c.name;
+        }
+        // Not for a game of other rules: the points policy decides then.
+        EXPECT_FALSE(Advise(twoSeatsAtTurnStart(0, {0, 0}, {most, most}),
+                            GoalRules(SmallGoal + 1, c.rules), table.get())
+                         .byWinPolicy);
     }
 }
 
