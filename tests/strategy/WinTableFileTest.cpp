@@ -103,6 +103,36 @@ TEST_F(WinTableFile, AFileThatIsNotExactlyRightIsNeverUsed) {
         << "solved for another goal, so of another size, and not read";
 }
 
+// A table of other rules is never used: of another size it is not even read; of
+// the same size its header names the rules it was solved for.
+TEST_F(WinTableFile, ATableOfOtherRulesIsRefusedAndNamed) {
+    Rules cheaper = GoalRules(SmallGoal);
+    cheaper.PenaltyPoints = 500;
+    Rules highest = GoalRules(SmallGoal);
+    highest.Winner = WinnerRule::HighestScore;
+    const auto path = dir / "cache" / "rollamo" / "win-table.bin";
+    std::string error;
+    const auto other = SolveWinGame(cheaper, SolveOptions{});
+    ASSERT_TRUE(SaveWinTable(*other, path, error)) << error;
+    EXPECT_EQ(LoadWinTable(path, cheaper).status, TableStatus::Loaded);
+    const LoadedTable sameSize = LoadWinTable(path, GoalRules(SmallGoal));
+    EXPECT_EQ(sameSize.status, TableStatus::Damaged);
+    EXPECT_EQ(sameSize.table, nullptr);
+    EXPECT_NE(sameSize.error.find(path.string()), std::string::npos) << sameSize.error;
+    EXPECT_NE(sameSize.error.find("other rules (goal 400, bank 350, no entry, penalty 5x500"),
+              std::string::npos)
+        << sameSize.error;
+    const LoadedTable otherSize = LoadWinTable(path, highest);
+    EXPECT_EQ(otherSize.status, TableStatus::Damaged);
+    EXPECT_NE(otherSize.error.find("not a win table of these rules"), std::string::npos)
+        << otherSize.error;
+    // The rules are checked as the rest is: a header changed to other rules fails.
+    std::string bytes = read(path);
+    bytes[4 * 8] ^= 0x01; // the bank minimum
+    write(path, bytes);
+    EXPECT_EQ(LoadWinTable(path, cheaper).status, TableStatus::Damaged);
+}
+
 // The same bytes on every machine: little-endian words, the header's fields (the
 // rules among them, in points) in their places, the first chance right after it.
 TEST_F(WinTableFile, TheFileIsLittleEndianWordsWhateverTheMachine) {

@@ -14,7 +14,11 @@
 #include <signal.h>
 #include <sys/wait.h>
 
+#include <fcntl.h>
+#include <map>
 #include <set>
+#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -226,6 +230,109 @@ TEST(InstalledWinTable, IsReadFromAFolderOfRootButNotOfAnotherUser) {
     ASSERT_EQ(lchown(installed.parent_path().c_str(), OtherUser, OtherGroup), 0);
     EXPECT_EQ(LoadWinTable(installed, GoalRules(SmallGoal), TablePlace::Installed).status,
               TableStatus::Refused);
+}
+
+// The installed file itself must be as safe as its folder: root's (or the reader's
+// own), and written by no one else; a table rewritten in place by another user is
+// named and never used.
+TEST(InstalledWinTable, IsUsedOnlyWhenNoOneElseMayHaveWrittenIt) {
+    const CacheHome home;
+    const fs::path installed = home.Root() / "installed" / "win-table.bin";
+    std::string error;
+    ASSERT_TRUE(SaveWinTable(smallTable(), installed, error)) << error;
+    const struct {
+        mode_t mode;
+        bool used;
+    } modes[] = {{0644, true},  {0444, true},  {0600, true},
+                 {0664, false}, {0646, false}, {0666, false}};
+    for (const auto& m : modes) {
+        ASSERT_EQ(chmod(installed.c_str(), m.mode), 0);
+        const LoadedTable loaded =
+            LoadWinTable(installed, GoalRules(SmallGoal), TablePlace::Installed);
+        EXPECT_EQ(loaded.status, m.used ? TableStatus::Loaded : TableStatus::Refused)
+            << std::oct << m.mode;
+        if (m.used) continue;
+        EXPECT_NE(loaded.error.find(installed.string()), std::string::npos) << loaded.error;
+        // The cache is then used in its place, and the installed table named.
+        ASSERT_TRUE(SaveWinTable(smallTable(), home.File(), error)) << error;
+        const FoundTable found = FindWinTable(installed, home.File(), GoalRules(SmallGoal));
+        ASSERT_NE(found.table, nullptr);
+        EXPECT_FALSE(found.installed);
+        ASSERT_EQ(found.notes.size(), 1u);
+        EXPECT_NE(found.notes[0].find("group or others"), std::string::npos) << found.notes[0];
+    }
+    if (!RunningAsRoot()) return;
+    ASSERT_EQ(chmod(installed.c_str(), 0644), 0);
+    ASSERT_EQ(lchown(installed.c_str(), OtherUser, OtherGroup), 0);
+    const LoadedTable others = LoadWinTable(installed, GoalRules(SmallGoal), TablePlace::Installed);
+    EXPECT_EQ(others.status, TableStatus::Refused);
+    EXPECT_NE(others.error.find("another user"), std::string::npos) << others.error;
+    ASSERT_EQ(lchown(installed.c_str(), 0, 0), 0);
+    EXPECT_EQ(LoadWinTable(installed, GoalRules(SmallGoal), TablePlace::Installed).status,
+              TableStatus::Loaded);
+}
+
+// Each set of rules has a table file of its own in the cache folder; the game's own
+// keeps the name it always had.
+TEST(WinTablePath, EachSetOfRulesHasItsOwnFileInTheCache) {
+    const CacheHome home;
+    Rules highest;
+    highest.Winner = WinnerRule::HighestScore;
+    Rules noPenalty;
+    noPenalty.PenaltyTurns = 0;
+    Rules shorter = GoalRules(100);
+    shorter.EntryMinimum = 500;
+    const std::vector<Rules> all{DefaultRules, highest, noPenalty, shorter};
+    std::set<fs::path> paths;
+    for (const Rules& r : all) {
+        const fs::path path = DefaultWinTablePath(r);
+        EXPECT_EQ(path.parent_path(), home.Folder());
+        EXPECT_TRUE(path.filename().string().starts_with("win-table")) << path;
+        EXPECT_EQ(path.extension(), ".bin") << path;
+        paths.insert(path);
+    }
+    EXPECT_EQ(paths.size(), all.size());
+    EXPECT_EQ(DefaultWinTablePath(DefaultRules), home.File());
+    EXPECT_EQ(DefaultWinTablePath(shorter).filename(), "win-table-5000-350-500-5x1000-lowest.bin");
+    EXPECT_EQ(DefaultWinTablePath(noPenalty).filename(), "win-table-10000-350-0-none-lowest.bin");
+    EXPECT_EQ(InstalledWinTablePath(DefaultRules), SystemWinTablePath());
+    EXPECT_TRUE(InstalledWinTablePath(highest).empty());
+}
+
+// The cache keeps the tables used last, eight at most; what else is in the folder stays.
+TEST(WinTableCache, KeepsTheEightTablesUsedLast) {
+    const CacheHome home;
+    std::vector<Rules> rules;
+    for (int bank = 1; bank <= CachedTablesKept + 2; ++bank) {
+        Rules r = GoalRules(SmallGoal);
+        r.BankMinimum = bank * PointsUnit;
+        rules.push_back(r);
+    }
+    std::map<int, std::unique_ptr<WinTable>> tables;
+    for (std::size_t i = 0; i < rules.size(); ++i)
+        tables[static_cast<int>(i)] = SolveWinGame(rules[i], SolveOptions{});
+    WriteFile(home.Folder() / "win-table-notes.txt", "mine");
+    std::string error;
+    // The first eight, each used a second after the one before.
+    for (int i = 0; i < CachedTablesKept; ++i) {
+        const fs::path path = DefaultWinTablePath(rules[i]);
+        ASSERT_TRUE(SaveCachedWinTable(*tables[i], path, error)) << error;
+        const timespec times[2] = {{1000 + i, 0}, {1000 + i, 0}};
+        ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+    }
+    // The oldest found again is used again: kept.
+    const FoundTable found = FindWinTable({}, DefaultWinTablePath(rules[0]), rules[0]);
+    ASSERT_NE(found.table, nullptr);
+    for (int i = CachedTablesKept; i < static_cast<int>(rules.size()); ++i)
+        ASSERT_TRUE(SaveCachedWinTable(*tables[i], DefaultWinTablePath(rules[i]), error)) << error;
+    std::set<int> kept;
+    for (std::size_t i = 0; i < rules.size(); ++i)
+        if (fs::exists(DefaultWinTablePath(rules[i]))) kept.insert(static_cast<int>(i));
+    EXPECT_EQ(kept, (std::set<int>{0, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_TRUE(fs::exists(home.Folder() / "win-table-notes.txt"));
+    for (const int i : kept)
+        EXPECT_EQ(LoadWinTable(DefaultWinTablePath(rules[i]), rules[i]).status,
+                  TableStatus::Loaded);
 }
 
 } // namespace
