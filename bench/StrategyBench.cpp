@@ -6,7 +6,7 @@
 //   rollamo_bench --benchmark_filter=BM_SolveWinGame --benchmark_counters_tabular=true
 // the game of each of a table of house rules on one thread, with the processor
 // seconds, the peak memory of the run so far and the figures of the solved game
-// (run each alone for its own peak, e.g. --benchmark_filter='BM_SolveHouseRules/3$'):
+// (run each alone for its own peak, e.g. --benchmark_filter=BM_SolveHouseRules/3/):
 //   rollamo_bench --benchmark_filter=BM_SolveHouseRules --benchmark_counters_tabular=true
 // and the plain solver against it on a smaller game:
 //   rollamo_bench --benchmark_filter=BM_PlainAgainstLaneSolver

@@ -6,10 +6,17 @@
 // round; a round ends after seat 1's turn. Scores are in units of 50 points.
 //
 // Once a seat's turn has banked enough to reach the goal (and the minimum),
-// ending it at the first chance with the fewest points is best: more points
-// can only widen the other seat's window or lose them all. Those positions
-// are therefore valued in closed form rather than stored, and every score a
-// turn can end on stays within a throw of the goal.
+// ending it at the first chance with the fewest points is best when the lowest
+// score wins: more points can only widen the other seat's window or lose them
+// all. Seat 1 wins outright then, whichever score wins. Those positions are
+// therefore valued in closed form rather than stored, and every score a turn
+// can end on stays within a throw of the goal.
+//
+// When the highest score wins, more points past the goal narrow seat 1's last
+// chance, so seat 0's turn is worked out throw by throw for HighestWinsStepwise
+// units past what it needs; from there on it is valued as ending at the first
+// chance with the most points. That is a bound from below; working out twice
+// as far or more changes no chance by more than rounding.
 
 #include "GameState.h"
 #include "LaneKernel.h"

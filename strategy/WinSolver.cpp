@@ -373,7 +373,7 @@ std::unique_ptr<WinTable> SolveWinGame(const Rules& rules, const SolveOptions& o
     const int goal = d->goal;
     const int misses = d->units.misses;
     // A scoring turn banks at least the bank minimum: rows that close never read each other.
-    const int rowsTogether = d->units.bank;
+    const int rowsTogether = std::max(d->units.bank, 1);
     const int blocks = solve.Blocks();
     const int stepsPerSweep = (goal + rowsTogether - 1) / rowsTogether * misses;
     double previous = 0;

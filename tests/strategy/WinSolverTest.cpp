@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -88,59 +87,35 @@ struct HouseRulesCase {
     Rules rules;
 };
 
-Rules changed(std::initializer_list<void (*)(Rules&)> changes) {
-    Rules r;
-    for (const auto change : changes)
-        change(r);
-    return r;
-}
+constexpr WinnerRule Lowest = WinnerRule::LowestScore;
+constexpr WinnerRule Highest = WinnerRule::HighestScore;
 
-void bankOne(Rules& r) {
-    r.BankMinimum = 50;
-}
-void bankHigh(Rules& r) {
-    r.BankMinimum = 1000;
-}
-void entry(Rules& r) {
-    r.EntryMinimum = 1000;
-}
-void threeMisses(Rules& r) {
-    r.PenaltyTurns = 3;
-    r.PenaltyPoints = 500;
-}
-void noPenalty(Rules& r) {
-    r.PenaltyTurns = 0;
-}
-void everyMissCostsLittle(Rules& r) {
-    r.PenaltyTurns = 1;
-    r.PenaltyPoints = 100;
-}
-void nineMissesCostAll(Rules& r) {
-    r.PenaltyTurns = 9;
-    r.PenaltyPoints = 5000;
-}
-void missesCostNothing(Rules& r) {
-    r.PenaltyTurns = 2;
-    r.PenaltyPoints = 0;
-}
-void highestWins(Rules& r) {
-    r.Winner = WinnerRule::HighestScore;
+// Every rule but the goal, in points; 0 turns is no penalty.
+Rules rulesOf(std::int32_t bank, std::int32_t entry, std::int32_t turns, std::int32_t points,
+              WinnerRule winner) {
+    Rules r;
+    r.BankMinimum = bank;
+    r.EntryMinimum = entry;
+    r.PenaltyTurns = turns;
+    r.PenaltyPoints = points;
+    r.Winner = winner;
+    return r;
 }
 
 const std::vector<HouseRulesCase>& houseRules() {
     static const std::vector<HouseRulesCase> cases{
         {"the game's own", DefaultRules},
-        {"bank 50", changed({bankOne})},
-        {"bank 1000, above the goal", changed({bankHigh})},
-        {"entry 1000", changed({entry})},
-        {"penalty 3x500", changed({threeMisses})},
-        {"no penalty", changed({noPenalty})},
-        {"penalty 1x100", changed({everyMissCostsLittle})},
-        {"penalty 9x5000", changed({nineMissesCostAll})},
-        {"penalty 2x0", changed({missesCostNothing})},
-        {"highest wins", changed({highestWins})},
-        {"highest wins, entry 1000, penalty 3x500", changed({highestWins, entry, threeMisses})},
-        {"bank 50, entry 1000, no penalty", changed({bankOne, entry, noPenalty})},
+        {"bank 50", rulesOf(50, 0, 5, 1000, Lowest)},
+        {"bank 1000, above the goal", rulesOf(1000, 0, 5, 1000, Lowest)},
+        {"entry 1000", rulesOf(350, 1000, 5, 1000, Lowest)},
+        {"penalty 3x500", rulesOf(350, 0, 3, 500, Lowest)},
+        {"no penalty", rulesOf(350, 0, 0, 0, Lowest)},
+        {"penalty 1x100", rulesOf(350, 0, 1, 100, Lowest)},
+        {"penalty 9x5000", rulesOf(350, 0, 9, 5000, Lowest)},
+        {"penalty 2x0", rulesOf(350, 0, 2, 0, Lowest)},
+        {"highest wins", rulesOf(350, 0, 5, 1000, Highest)},
+        {"highest wins, entry 1000, penalty 3x500", rulesOf(350, 1000, 3, 500, Highest)},
+        {"bank 50, entry 1000, no penalty", rulesOf(50, 1000, 0, 0, Lowest)},
     };
     return cases;
 }
@@ -188,24 +163,25 @@ TEST(WinSolver, EachRuleShowsInTheChances) {
     auto solved = [&](const Rules& r) { return SolveWinGame(GoalRules(SmallGoal, r), options); };
     const auto own = solved(DefaultRules);
     // Entering: a seat at 0 that banks less than the entry minimum fails.
-    const auto entered = solved(changed({entry}));
+    const auto entered = solved(rulesOf(350, 1000, 5, 1000, Lowest));
     const WinTable::Data& e = entered->Tables();
     const WinTable::Data& o = own->Tables();
     EXPECT_LT(e.turnStart[0][e.StateIndex(0, 5, 5, 5)], o.turnStart[0][o.StateIndex(0, 5, 5, 5)]);
     EXPECT_NEAR(e.turnStart[0][e.StateIndex(3, 5, 5, 5)], o.turnStart[0][o.StateIndex(3, 5, 5, 5)],
                 0.05);
     // Without a penalty the count of misses makes no difference, and there is only one.
-    const auto unpunished = solved(changed({noPenalty}));
+    const auto unpunished = solved(rulesOf(350, 0, 0, 0, Lowest));
     EXPECT_EQ(unpunished->Tables().StateCount(), static_cast<std::size_t>(SmallGoal) * SmallGoal);
     EXPECT_EQ(unpunished->TurnStartWinChance(0, {150, 200}, {1, 4}),
               unpunished->TurnStartWinChance(0, {150, 200}, {5, 2}));
     // A last miss costs a seat with points; one at 0 loses nothing.
-    const WinTable::Data& n = solved(changed({nineMissesCostAll}))->Tables();
+    const auto punished = solved(rulesOf(350, 0, 9, 5000, Lowest));
+    const WinTable::Data& n = punished->Tables();
     EXPECT_EQ(n.StateCount(), static_cast<std::size_t>(SmallGoal) * SmallGoal * 81);
     EXPECT_LT(n.turnStart[0][n.StateIndex(10, 10, 1, 9)],
               n.turnStart[0][n.StateIndex(10, 10, 9, 9)]);
     // When the highest score wins, seat 1's last turn must go above seat 0, however far.
-    const auto highest = solved(changed({highestWins}));
+    const auto highest = solved(rulesOf(350, 0, 5, 1000, Highest));
     const WinTable::Data& h = highest->Tables();
     EXPECT_GT(SecondSeatLastTurnChance(h, 10, SmallGoal), SecondSeatLastTurnChance(h, 10, 30));
     EXPECT_GT(SecondSeatLastTurnChance(h, 10, 30), 0.0);
