@@ -169,6 +169,17 @@ class LaneSolve {
         return change;
     }
 
+    // The values as they are, for Extrapolate after the next sweep.
+    void Remember() { remembered = values; }
+    // Moves every value on by `factor` times its change since Remember.
+    void Extrapolate(double factor) {
+        for (int seat = 0; seat < 2; ++seat)
+            for (std::size_t i = 0; i < values[seat].size(); ++i) {
+                const double v = values[seat][i];
+                values[seat][i] = std::clamp(v + (v - remembered[seat][i]) * factor, 0.0, 1.0);
+            }
+    }
+
     void CopyInto(WinTable::Data& into) const {
         for (int seat = 0; seat < 2; ++seat) {
             into.turnStart[seat].resize(into.StateCount());
@@ -343,9 +354,45 @@ class LaneSolve {
     std::vector<int> laneScores; // seat 1's score of each lane of a row
     // [seat][(first * misses + firstMisses - 1) * rowLanes + lane]
     std::array<LaneValues, 2> values;
+    std::array<LaneValues, 2> remembered; // only when the changes shrink slowly
     PastGoalLanes pastGoal;
     std::vector<FirstSeatReads> firstSeatReads; // [first * blocks + block]
     std::array<double, DiceCount + 1> scoring{};
+};
+// Where the changes shrink slowly (a high bank minimum, a small penalty), each
+// sweep taking off only part of what is left, the sweeps go on from where the
+// changes lead once they shrink at a steady rate: the values then go as far as
+// the rest of the sweeps would take them. The game's own rules converge fast
+// and never come here.
+class SlowChanges {
+  public:
+    void AfterSweep(LaneSolve& solve, double change, double previous) {
+        ++sincePlain;
+        const double rate = previous > 0 ? change / previous : 1;
+        const bool steady = std::abs(rate - lastRate) < SteadyRate * rate;
+        lastRate = rate;
+        if (rate < SlowRate || rate >= 1) {
+            remembered = false;
+            return;
+        }
+        if (remembered && steady && sincePlain >= SweepsBetween) {
+            solve.Extrapolate(rate / (1 - rate));
+            sincePlain = 0;
+        }
+        solve.Remember();
+        remembered = true;
+    }
+    bool MayStop() const { return sincePlain >= SweepsBetween; }
+
+  private:
+    static constexpr double SlowRate = 0.3;
+    static constexpr double SteadyRate = 0.2;
+    // Sweeps after the values moved on: the first measures nothing of the rate, the
+    // second does.
+    static constexpr int SweepsBetween = 2;
+    double lastRate = 0;
+    int sincePlain = SweepsBetween;
+    bool remembered = false;
 };
 } // namespace
 
@@ -380,7 +427,8 @@ std::unique_ptr<WinTable> SolveWinGame(const Rules& rules, const SolveOptions& o
     double sweepsDone = 0; // the sweeps' part of the bar
     int sweeps = 0;
     double change = std::numeric_limits<double>::infinity();
-    while (!SolveConverged(change, previous) && sweeps < MostSweeps) {
+    SlowChanges slow;
+    while (!(slow.MayStop() && SolveConverged(change, previous)) && sweeps < MostSweeps) {
         change = 0;
         int stepsDone = 0;
         for (int top = goal - 1; top >= 0; top -= rowsTogether) {
@@ -413,6 +461,7 @@ std::unique_ptr<WinTable> SolveWinGame(const Rules& rules, const SolveOptions& o
         ++sweeps;
         previous = d->report.lastChange;
         d->report.lastChange = change;
+        slow.AfterSweep(solve, change, previous);
     }
     solve.CopyInto(*d);
     d->report.sweeps = sweeps;
