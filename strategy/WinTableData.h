@@ -87,7 +87,7 @@ struct WinTable::Data {
 
     // A turn of seat 0 ends at most a forced throw and an end beyond PastGoalTop().
     static constexpr int WindowMargin = 57;
-    static constexpr int HighestWinsStepwise = 60;
+    static constexpr int HighestWinsStepwise = 100;
 
   private:
     struct PastGoalSlot {
