@@ -375,7 +375,8 @@ class SlowChanges {
             remembered = false;
             return;
         }
-        if (remembered && steady && sincePlain >= SweepsBetween) {
+        // Not close to the end: moved on, the values need two more sweeps to stop.
+        if (remembered && steady && sincePlain >= SweepsBetween && change >= SolveTolerance) {
             solve.Extrapolate(rate / (1 - rate));
             sincePlain = 0;
         }
