@@ -299,6 +299,7 @@ class LaneSolve {
         const double* firstSeat = row(0, first, firstMisses);
         const int firstLane = block * BlockLanes;
         std::array<int, BlockLanes> minimum{};
+        int mostMinimum = 0;
         int last = 0;
         for (int lane = 0; lane < BlockLanes; ++lane) {
             const int own = scoreOf(firstLane + lane);
@@ -306,6 +307,7 @@ class LaneSolve {
             s.failed[lane] = 1 - firstSeat[laneOf(after.score, after.misses)];
             lanes.end[lane] = turnEnd(1, own);
             minimum[lane] = u.MinimumAt(own);
+            mostMinimum = std::max(mostMinimum, minimum[lane]);
             last = std::max(last, lanes.end[lane]);
         }
         // From its end on a lane's turn is worth the same however far it goes.
@@ -325,6 +327,7 @@ class LaneSolve {
         for (int total = 0; total <= last; ++total) {
             double* to = &at(s, total, 0, 0);
             BetterOfEach(to, s.failed.data(), {s.ended.data() + total, s.fromLowest.data()}, set);
+            if (total >= mostMinimum) continue;
             for (int lane = 0; lane < BlockLanes; ++lane)
                 if (total < minimum[lane]) to[lane] = s.failed[lane];
         }
