@@ -49,7 +49,9 @@ int main(int argc, char** argv) {
     fs::permissions(folder, fs::perms::owner_all);
     std::ofstream(secret) << PrivateText;
     fs::permissions(secret, static_cast<fs::perms>(PrivateMode));
-    const auto solved = SolveWinGame(SmallGoal, SolveOptions{});
+    Rules small;
+    small.Goal = SmallGoal * PointsUnit;
+    const auto solved = SolveWinGame(small, SolveOptions{});
 
     std::atomic<bool> stop{false};
     long swaps = 0;

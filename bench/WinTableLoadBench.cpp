@@ -16,7 +16,6 @@
 #include <string>
 
 namespace {
-constexpr int WholeGame = WinningPoints / PointsUnit;
 constexpr double SomeChance = 0.5;
 
 struct SavedTable {
@@ -28,8 +27,7 @@ struct SavedTable {
         std::string pattern = (std::filesystem::temp_directory_path() / "rollamo-bench-XXXXXX");
         folder = mkdtemp(pattern.data());
         file = folder / "win-table.bin";
-        auto d = std::make_unique<WinTable::Data>();
-        d->goal = WholeGame;
+        auto d = std::make_unique<WinTable::Data>(DefaultRules);
         for (auto& values : d->turnStart)
             values.assign(d->StateCount(), SomeChance);
         d->lastTurn.assign(d->LastTurnCount(), SomeChance);
@@ -48,7 +46,7 @@ const SavedTable& savedTable() {
 void BM_LoadWholeWinTable(benchmark::State& state) {
     const SavedTable& saved = savedTable();
     for (auto _ : state) {
-        LoadedTable loaded = LoadWinTable(saved.file);
+        LoadedTable loaded = LoadWinTable(saved.file, DefaultRules);
         if (!loaded.table) state.SkipWithError(loaded.error.c_str());
         benchmark::DoNotOptimize(loaded);
     }
@@ -60,7 +58,7 @@ BENCHMARK(BM_LoadWholeWinTable)->Unit(benchmark::kMillisecond);
 void BM_LoadAndPrepareWholeWinTable(benchmark::State& state) {
     const SavedTable& saved = savedTable();
     for (auto _ : state) {
-        LoadedTable loaded = LoadWinTable(saved.file);
+        LoadedTable loaded = LoadWinTable(saved.file, DefaultRules);
         if (!loaded.table) {
             state.SkipWithError(loaded.error.c_str());
             break;

@@ -31,7 +31,7 @@ void PlayStrategyTurn(const WinTable* table) {
     ThrowDice();
     for (;;) {
         if (!PauseInRunningGame()) return;
-        const TurnMove move = Advise(Game, table).move;
+        const TurnMove move = Advise(Game, GameRules, table).move;
         layAside(move);
         if (!PauseInRunningGame()) return;
         // The adviser only gives moves the engine takes; a refusal would end the turn here.

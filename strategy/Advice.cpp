@@ -10,13 +10,22 @@
 namespace {
 class PointsEvaluator final : public TurnEvaluator {
   public:
+    explicit PointsEvaluator(const PointsPolicy& policy) : policy(policy) {}
     double BeforeThrow(int dice, int banked) const override {
-        return PointsPolicy::Get().BeforeThrow(dice, banked);
+        return policy.BeforeThrow(dice, banked);
     }
-    double Ending(int banked, int units) const override {
-        return PointsPolicy::Get().Ending(banked, units);
-    }
+    double Ending(int banked, int units) const override { return policy.Ending(banked, units); }
+
+  private:
+    const PointsPolicy& policy;
 };
+
+// The points policy for the seat on turn: one with no points may need more to enter.
+PointsEvaluator pointsEvaluator(const GameState& game, const Rules& rules) {
+    const int seat = IsSeat(game.CurrentPlayer) ? game.CurrentPlayer : 0;
+    const int score = std::max(game.Scores[seat], 0) / PointsUnit;
+    return PointsEvaluator(PointsPolicy::For(UnitRules(rules).MinimumAt(score)));
+}
 
 // The turn as the adviser sees it: the dice of the last throw and the points before it.
 struct TurnPosition {
@@ -87,6 +96,7 @@ std::array<bool, DiceCount> diceFor(const GameState& game, const TurnPosition& p
 // What the win policy's values of a turn depend on.
 struct TurnKey {
     std::uint64_t table = 0;
+    Rules rules;
     std::array<SeatKind, SeatCount> kinds{};
     std::int32_t running = 0;
     std::int32_t seat = 0;
@@ -97,14 +107,15 @@ struct TurnKey {
 
 // The win policy's values of the turn now in play, kept while the turn lasts:
 // they are worked out for the whole turn at once.
-const TurnEvaluator* winEvaluator(const GameState& game, const WinTable* table) {
+const TurnEvaluator* winEvaluator(const GameState& game, const Rules& rules,
+                                  const WinTable* table) {
     thread_local TurnKey kept;
     thread_local std::unique_ptr<TurnEvaluator> evaluator;
     if (table == nullptr) return nullptr;
-    const TurnKey key{table->Tables().id, game.PlayerKind, game.GameRunning,
-                      game.CurrentPlayer, game.Scores,     game.MissesLeft};
+    const TurnKey key{table->Tables().id, rules,       game.PlayerKind, game.GameRunning,
+                      game.CurrentPlayer, game.Scores, game.MissesLeft};
     if (!(key == kept)) {
-        evaluator = WinEvaluatorFor(game, *table);
+        evaluator = WinEvaluatorFor(game, rules, *table);
         kept = key;
     }
     return evaluator.get();
@@ -135,13 +146,13 @@ Best bestMove(const GameState& game, const TurnPosition& p, const TurnEvaluator&
 }
 } // namespace
 
-Advice Advise(const GameState& game, const WinTable* table) {
+Advice Advise(const GameState& game, const Rules& rules, const WinTable* table) {
     const TurnPosition p = positionOf(game);
-    const Best points = bestMove(game, p, PointsEvaluator{});
+    const Best points = bestMove(game, p, pointsEvaluator(game, rules));
     Advice advice;
     advice.move = points.move;
     advice.now.expectedTurnPoints = points.value;
-    if (const TurnEvaluator* win = winEvaluator(game, table)) {
+    if (const TurnEvaluator* win = winEvaluator(game, rules, table)) {
         const Best chance = bestMove(game, p, *win);
         advice.move = chance.move;
         advice.byWinPolicy = true;
@@ -150,14 +161,15 @@ Advice Advise(const GameState& game, const WinTable* table) {
     return advice;
 }
 
-MoveValue EvaluateMove(const GameState& game, const TurnMove& move, const WinTable* table) {
+MoveValue EvaluateMove(const GameState& game, const Rules& rules, const TurnMove& move,
+                       const WinTable* table) {
     const TurnPosition p = positionOf(game);
     const std::optional<Selection> s = selectionOf(game, p, move);
-    const TurnEvaluator* win = winEvaluator(game, table);
+    const TurnEvaluator* win = winEvaluator(game, rules, table);
     MoveValue value;
     if (win) value.winChance = 0.0;
     if (!isLegal(p, s, move.throwAgain)) return value;
-    value.expectedTurnPoints = valueOf(PointsEvaluator{}, p, *s, move.throwAgain);
+    value.expectedTurnPoints = valueOf(pointsEvaluator(game, rules), p, *s, move.throwAgain);
     if (win) value.winChance = valueOf(*win, p, *s, move.throwAgain);
     return value;
 }
@@ -167,6 +179,6 @@ bool IsLegalMove(const GameState& game, const TurnMove& move) {
     return isLegal(p, selectionOf(game, p, move), move.throwAgain);
 }
 
-double FreshTurnExpectedPoints() {
-    return PointsPolicy::Get().BeforeThrow(DiceCount, 0);
+double FreshTurnExpectedPoints(const Rules& rules) {
+    return PointsPolicy::For(UnitRules(rules).bank).BeforeThrow(DiceCount, 0);
 }

@@ -123,8 +123,9 @@ const LevelProgram& LevelProgram::Get() {
 }
 } // namespace
 
-// One set's vector of doubles, from its intrinsics' prefix.
-#define LANE_VECTOR(Type, Lanes, Prefix)                                                           \
+// One set's vector of doubles, from its intrinsics' prefix, and how it loads
+// p[i[0]], p[i[1]] and so on.
+#define LANE_VECTOR(Type, Lanes, Prefix, GATHER)                                                   \
     struct V {                                                                                     \
         using T = Type;                                                                            \
         static constexpr int Width = Lanes;                                                        \
@@ -135,13 +136,14 @@ const LevelProgram& LevelProgram::Get() {
         static T Mul(T a, T b) { return Prefix##_mul_pd(a, b); }                                   \
         static T Broadcast(double x) { return Prefix##_set1_pd(x); }                               \
         static T Zero() { return Prefix##_setzero_pd(); }                                          \
+        static T Gather(const double* p, const int* i) { return GATHER; }                          \
     };
 
 // The same steps for each vector width. Only the widths differ: additions and
 // products are the same per lane, the maximum is exact and there is no fused
 // multiply-add (this file is built without contraction).
 namespace baseline {
-LANE_VECTOR(__m128d, 2, _mm)
+LANE_VECTOR(__m128d, 2, _mm, _mm_set_pd(p[i[1]], p[i[0]]))
 #include "LaneKernelBody.h"
 } // namespace baseline
 
@@ -152,7 +154,8 @@ LANE_VECTOR(__m128d, 2, _mm)
 #pragma GCC target("avx2")
 #endif
 namespace avx2 {
-LANE_VECTOR(__m256d, 4, _mm256)
+LANE_VECTOR(__m256d, 4, _mm256,
+            _mm256_i32gather_pd(p, _mm_loadu_si128(reinterpret_cast<const __m128i*>(i)), 8))
 #include "LaneKernelBody.h"
 } // namespace avx2
 #if defined(__clang__)
@@ -172,7 +175,13 @@ LANE_VECTOR(__m256d, 4, _mm256)
 #pragma GCC diagnostic ignored "-Wuninitialized"
 #endif
 namespace avx512 {
-LANE_VECTOR(__m512d, 8, _mm512)
+// Its gather is slow on some processors; the lanes of a vector have at most as many
+// scores, so one load and a permute do instead.
+LANE_VECTOR(__m512d, 8, _mm512,
+            _mm512_permutexvar_pd(_mm512_cvtepi32_epi64(_mm256_sub_epi32(
+                                      _mm256_loadu_si256(reinterpret_cast<const __m256i*>(i)),
+                                      _mm256_set1_epi32(i[0]))),
+                                  _mm512_loadu_pd(p + i[0])))
 #include "LaneKernelBody.h"
 } // namespace avx512
 #if defined(__clang__)
@@ -233,11 +242,11 @@ void SolveLaneBlock(const LaneBlock& block, LaneScratch& scratch, LaneInstructio
     ON_LANE_INSTRUCTIONS(set, solve(program, block, scratch))
 }
 
-void BetterOfEach(double* to, const double* failed, const double* perScore, LaneInstructions set) {
-    ON_LANE_INSTRUCTIONS(set, betterOfEach(to, failed, perScore))
+void BetterOfEach(double* to, const double* failed, LaneValuesOf value, LaneInstructions set) {
+    ON_LANE_INSTRUCTIONS(set, betterOfEach(to, failed, value))
 }
 
-void ThrowOrEnd(double* to, const double* perScore, double failing, const double* failed,
+void ThrowOrEnd(double* to, LaneValuesOf value, double failing, const double* failed,
                 const double* ending, LaneInstructions set) {
-    ON_LANE_INSTRUCTIONS(set, throwOrEnd(to, perScore, failing, failed, ending))
+    ON_LANE_INSTRUCTIONS(set, throwOrEnd(to, value, failing, failed, ending))
 }

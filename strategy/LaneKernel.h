@@ -17,9 +17,6 @@
 
 constexpr int BlockLanes = 40;
 constexpr int LaneStride = DiceCount + 1; // places per row: 0 ends the turn, else dice thrown
-// A block's lanes: scores of the other seat, each with every count of misses.
-constexpr int LaneScores = BlockLanes / MissesBeforePenalty;
-static_assert(BlockLanes % MissesBeforePenalty == 0);
 
 enum class LaneInstructions {
     Best,     // the widest the processor has
@@ -82,10 +79,17 @@ struct LaneScratch {
 // the largest end must be filled.
 void SolveLaneBlock(const LaneBlock& block, LaneScratch& scratch, LaneInstructions set);
 
-// Steps of filling a block's rows, on the instruction set that solves it. Lanes are
-// [misses * LaneScores + score]; `perScore` holds one value for each score.
-// to = the better of failed and perScore.
-void BetterOfEach(double* to, const double* failed, const double* perScore, LaneInstructions set);
-// to = perScore + failing * failed, or where `ending` is given the better of that and it.
-void ThrowOrEnd(double* to, const double* perScore, double failing, const double* failed,
+// Steps of filling a block's rows, on the instruction set that solves it, lane by lane.
+// A lane's value is byScore[index[lane]]: lanes of one score of the other seat share it.
+// The index grows by 0 or 1 from a lane to the next, and byScore is readable for
+// LaneValuesPadding values past the last index.
+constexpr int LaneValuesPadding = 8;
+struct LaneValuesOf {
+    const double* byScore = nullptr;
+    const int* index = nullptr; // [BlockLanes]
+};
+// to = the better of failed and the value.
+void BetterOfEach(double* to, const double* failed, LaneValuesOf value, LaneInstructions set);
+// to = the value + failing * failed, or where `ending` is given the better of that and it.
+void ThrowOrEnd(double* to, LaneValuesOf value, double failing, const double* failed,
                 const double* ending, LaneInstructions set);

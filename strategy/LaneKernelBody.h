@@ -88,25 +88,22 @@ void solveLevels(const LevelProgram& program, const LaneBlock& block, LaneScratc
 
 // The maxima take their operands the other way round from std::max, which they
 // then match even for equal values.
-void betterOfEach(double* to, const double* failed, const double* perScore) {
-    static_assert(LaneScores % V::Width == 0);
-    for (int m = 0; m < MissesBeforePenalty; ++m)
-        for (int k = 0; k < LaneScores; k += V::Width) {
-            const int lane = m * LaneScores + k;
-            V::Store(to + lane, V::Max(V::Load(perScore + k), V::Load(failed + lane)));
-        }
+void betterOfEach(double* to, const double* failed, LaneValuesOf value) {
+    static_assert(BlockLanes % V::Width == 0);
+    for (int lane = 0; lane < BlockLanes; lane += V::Width)
+        V::Store(to + lane,
+                 V::Max(V::Gather(value.byScore, value.index + lane), V::Load(failed + lane)));
 }
 
-void throwOrEnd(double* to, const double* perScore, double failing, const double* failed,
+void throwOrEnd(double* to, LaneValuesOf value, double failing, const double* failed,
                 const double* ending) {
     const typename V::T f = V::Broadcast(failing);
-    for (int m = 0; m < MissesBeforePenalty; ++m)
-        for (int k = 0; k < LaneScores; k += V::Width) {
-            const int lane = m * LaneScores + k;
-            typename V::T value = V::Add(V::Load(perScore + k), V::Mul(f, V::Load(failed + lane)));
-            if (ending) value = V::Max(V::Load(ending + lane), value);
-            V::Store(to + lane, value);
-        }
+    for (int lane = 0; lane < BlockLanes; lane += V::Width) {
+        typename V::T v =
+            V::Add(V::Gather(value.byScore, value.index + lane), V::Mul(f, V::Load(failed + lane)));
+        if (ending) v = V::Max(V::Load(ending + lane), v);
+        V::Store(to + lane, v);
+    }
 }
 
 void solve(const LevelProgram& program, const LaneBlock& block, LaneScratch& scratch) {

@@ -2,13 +2,48 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "WinModel.h"
 
+#include "EndAtOnce.h"
+
 #include <algorithm>
+
+namespace {
+// When the highest score wins, the window has no top: the chance to bank `low`
+// or more, [low - bank].
+std::vector<double> solveReaching(const WinTable::Data& d) {
+    const int lows = d.HighestWindow();
+    // [dice][low - 1]; a low of 0 or less is reached already.
+    std::array<std::vector<double>, DiceCount + 1> chance;
+    for (int n = 1; n <= DiceCount; ++n)
+        chance[n].assign(static_cast<std::size_t>(lows), 0.0);
+    auto at = [&](int n, int low) {
+        if (low <= 0) return ChanceToScoreEndingAtOnce(n);
+        return chance[n][static_cast<std::size_t>(low - 1)];
+    };
+    for (int low = 1; low <= lows; ++low) {
+        for (int n = 1; n <= DiceCount; ++n) {
+            double c = 0;
+            for (const ThrowGroup& g : ThrowGroups(n)) {
+                double best = g.mostEndUnits >= low ? 1 : 0;
+                for (const ContinueOption& on : g.continues)
+                    best = std::max(best, at(on.diceNext, low - on.units));
+                c += g.probability * best;
+            }
+            chance[n][static_cast<std::size_t>(low - 1)] = c;
+        }
+    }
+    std::vector<double> lastTurn(d.LastTurnCount());
+    for (int low = d.units.bank; low <= lows; ++low)
+        lastTurn[static_cast<std::size_t>(low - d.units.bank)] = at(DiceCount, low);
+    return lastTurn;
+}
+} // namespace
 
 // Seat 1's last turn only asks for a total within a window, so its chance
 // depends on how far the window lies above the points banked so far: `low`
 // and `high` below count from there. Worked out once for every window.
 std::vector<double> SolveLastTurns(const WinTable::Data& d) {
-    const int lows = d.goal;
+    if (d.units.highestWins) return solveReaching(d);
+    const int lows = d.LastTurnLows();
     const std::size_t highs = d.WindowCount();
     // [dice][low - 1][high]; a low of 0 or less is reached already.
     std::array<std::vector<double>, DiceCount + 1> chance;
@@ -38,9 +73,9 @@ std::vector<double> SolveLastTurns(const WinTable::Data& d) {
         }
     }
     std::vector<double> lastTurn(d.LastTurnCount());
-    for (int low = MinimumTurnUnits; low <= d.goal; ++low)
+    for (int low = d.units.bank; low <= lows; ++low)
         for (std::size_t high = 0; high < highs; ++high)
-            lastTurn[static_cast<std::size_t>(low - MinimumTurnUnits) * highs + high] =
+            lastTurn[static_cast<std::size_t>(low - d.units.bank) * highs + high] =
                 at(DiceCount, low, static_cast<int>(high));
     return lastTurn;
 }

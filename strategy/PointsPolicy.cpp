@@ -5,6 +5,9 @@
 #include "EndAtOnce.h"
 
 #include <array>
+#include <map>
+#include <memory>
+#include <mutex>
 
 namespace {
 // Points a turn ending at the first chance with the most it can adds on
@@ -42,11 +45,21 @@ double PointsPolicy::Ends::Beyond(int dice, int banked) const {
            expectedGainEndingAtOnce(dice) * PointsUnit;
 }
 
-PointsPolicy::PointsPolicy() {
+PointsPolicy::PointsPolicy(int minimum) : ends{minimum} {
     values.Solve(ends);
 }
 
-const PointsPolicy& PointsPolicy::Get() {
-    static const PointsPolicy policy;
-    return policy;
+const PointsPolicy& PointsPolicy::For(int minimum) {
+    // Each thread asks again and again for the same one or two.
+    thread_local int lastMinimum = -1;
+    thread_local const PointsPolicy* last = nullptr;
+    if (minimum == lastMinimum) return *last;
+    static std::mutex made;
+    static std::map<int, std::unique_ptr<const PointsPolicy>> policies;
+    const std::scoped_lock lock(made);
+    auto& policy = policies[minimum];
+    if (!policy) policy.reset(new PointsPolicy(minimum));
+    lastMinimum = minimum;
+    last = policy.get();
+    return *last;
 }

@@ -4,10 +4,11 @@
 
 #include "TurnValues.h"
 
-// The play that banks the most points on average, turn by turn.
+// The play that banks the most points on average, turn by turn, for a turn
+// that must bank `minimum` units to score.
 class PointsPolicy {
   public:
-    static const PointsPolicy& Get();
+    static const PointsPolicy& For(int minimum);
 
     // Points banked on average from `dice` about to be thrown with `banked` units so far.
     double BeforeThrow(int dice, int banked) const {
@@ -20,14 +21,16 @@ class PointsPolicy {
     static constexpr int TableUnits = 8000;
 
     struct Ends {
+        int minimum = 0;
         double Failed() const { return 0; }
+        int Minimum() const { return minimum; }
         double Scored(int total) const { return static_cast<double>(total) * PointsUnit; }
         int TableEnd() const { return TableUnits; }
         double Beyond(int dice, int banked) const;
     };
 
   private:
-    PointsPolicy();
+    explicit PointsPolicy(int minimum);
     Ends ends;
     TurnValues values;
 };

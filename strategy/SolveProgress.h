@@ -10,8 +10,16 @@
 #include <algorithm>
 #include <cmath>
 
-// Sweeps go on until no value changes by this much.
+// Sweeps go on until no value changes by this much, and what the changes still to
+// come would add up to, were they to shrink at the rate of the last two, is a
+// quarter of it: slowly shrinking changes (a small penalty, say) need more sweeps.
 constexpr double SolveTolerance = 1e-9;
+inline bool SolveConverged(double change, double previous) {
+    if (change == 0) return true;
+    if (change >= SolveTolerance || previous <= 0 || change >= previous) return false;
+    const double rate = change / previous;
+    return change * rate / (1 - rate) < SolveTolerance / 4;
+}
 constexpr int MostSweeps = 10000;
 // Shares of the progress bar before the sweeps.
 constexpr double LastTurnsShare = 0.03;

@@ -14,6 +14,7 @@
 // and may be shared between threads.
 
 #include "GameState.h"
+#include "Rules.h"
 
 #include <array>
 #include <atomic>
@@ -52,24 +53,26 @@ struct Advice {
     MoveValue now;
 };
 
-// Advice for the seat on turn of `game`, a game in progress. With a table and
-// exactly two taken seats the win policy decides (the lower seat plays first
-// in every round); otherwise, or when the game lies outside what the table
-// covers, the points policy does. Needs a state the engine can reach: the dice
-// of the last throw OnTable or PutAside, the aside slots agreeing with them.
-Advice Advise(const GameState& game, const WinTable* table);
+// Advice for the seat on turn of `game`, a game in progress played by `rules`.
+// With a table of those rules and exactly two taken seats the win policy
+// decides (the lower seat plays first in every round); otherwise, or when the
+// game lies outside what the table covers, the points policy does. Needs a
+// state the engine can reach: the dice of the last throw OnTable or PutAside,
+// the aside slots agreeing with them.
+Advice Advise(const GameState& game, const Rules& rules, const WinTable* table);
 
 // The value of making `move` now, by the same rules. A move the engine would
 // refuse (nothing that counts aside before a throw, all five aside at the end
 // of a turn) is worth nothing: 0 points and a chance of 0.
-MoveValue EvaluateMove(const GameState& game, const TurnMove& move, const WinTable* table);
+MoveValue EvaluateMove(const GameState& game, const Rules& rules, const TurnMove& move,
+                       const WinTable* table);
 
 // Whether the engine accepts `move` in `game`: ThrowDice after the move is made
 // for a throw, NextPlayer for the end of the turn.
 bool IsLegalMove(const GameState& game, const TurnMove& move);
 
-// Points a fresh turn banks on average under the points policy.
-double FreshTurnExpectedPoints();
+// Points a fresh turn of a seat with points banks on average under the points policy.
+double FreshTurnExpectedPoints(const Rules& rules);
 
 // How the last solve went.
 struct SolveReport {
@@ -78,8 +81,9 @@ struct SolveReport {
     double lastChange = 0;    // the largest change in the last sweep
 };
 
-// The solved two-seat game: the chance to win of the seat on turn at the start
-// of every turn, and of seat 1's last turn after seat 0 has reached 10000.
+// The solved two-seat game of one set of rules: the chance to win of the seat on
+// turn at the start of every turn, and of seat 1's last turn after seat 0 has
+// reached the goal.
 class WinTable {
   public:
     ~WinTable();
@@ -89,10 +93,12 @@ class WinTable {
     // The chance that the first seat wins a new game.
     double FirstSeatWinChance() const;
     // The chance that the seat on turn wins, at the start of its turn. `seat` is 0 for the
-    // seat that plays first in every round; scores and misses are by that seat numbering.
+    // seat that plays first in every round; scores and misses are by that seat numbering
+    // (misses are not looked at without a penalty).
     double TurnStartWinChance(int seat, std::array<std::int32_t, 2> scores,
                               std::array<std::int32_t, 2> missesLeft) const;
     const SolveReport& Report() const;
+    const Rules& SolvedRules() const;
 
     struct Data; // the tables themselves, see WinTableData.h
     explicit WinTable(std::unique_ptr<Data> data);
@@ -110,26 +116,30 @@ struct SolveOptions {
     const std::atomic<bool>* cancel = nullptr;
 };
 
-// Solves the two-seat game. Returns nothing when cancelled.
-std::unique_ptr<WinTable> ComputeWinTable(const SolveOptions& options);
+// Solves the two-seat game of `rules`. Returns nothing when cancelled.
+std::unique_ptr<WinTable> ComputeWinTable(const Rules& rules, const SolveOptions& options);
 
-// $XDG_CACHE_HOME/rollamo/win-table.bin, with ~/.cache in place of a variable
-// that is unset, empty or not an absolute path. Empty when neither gives a folder.
-std::filesystem::path DefaultWinTablePath();
+// $XDG_CACHE_HOME/rollamo/win-table.bin for the game's own rules, a name of their
+// own in the same folder for others, with ~/.cache in place of a variable that is
+// unset, empty or not an absolute path. Empty when neither gives a folder.
+std::filesystem::path DefaultWinTablePath(const Rules& rules);
 
-// The table the package installs, read-only; read before the user's cache.
+// The table the package installs, read-only; read before the user's cache. It
+// serves the game's own rules only.
 std::filesystem::path SystemWinTablePath();
 
 enum class TableStatus {
     Loaded,
     Missing, // no file
-    Stale,   // written by another version of the rules or of the file format
-    Damaged, // not a table, truncated, wrong size, bad checksum or unreadable
-    Refused, // not a regular file, or in a folder that is not the user's own
+    Stale,   // written by another version of the file format or of the scoring
+    Damaged, // not a table, truncated, wrong size, bad checksum, unreadable, or of other rules
+    Refused, // not a regular file, in a folder that is not the user's own, or an installed
+             // file that is not root's alone
 };
 
 // Where a table is read from. The user's files are read only from a folder of the
-// user's own that no one else may write in; an installed table also from root's.
+// user's own that no one else may write in; an installed table only when it and
+// its folder are root's and no one else may write them.
 enum class TablePlace { Cache, Installed };
 
 struct LoadedTable {
@@ -138,9 +148,11 @@ struct LoadedTable {
     std::string error; // why the file was not used, for a message
 };
 
-// Reads and checks a table file; a file that is not exactly right is never used,
-// and nothing of a file of the wrong size is read. Safe on any thread.
-LoadedTable LoadWinTable(const std::filesystem::path& path, TablePlace place = TablePlace::Cache);
+// Reads and checks a table file of `rules`; a file that is not exactly right, or
+// is of other rules, is never used, and nothing of a file of the wrong size is
+// read. Safe on any thread.
+LoadedTable LoadWinTable(const std::filesystem::path& path, const Rules& rules,
+                         TablePlace place = TablePlace::Cache);
 
 // Makes now, on `threads` threads, what the win policy would make on its first use
 // of a position (a tenth of a second of work in all), so that a thread that must
@@ -158,8 +170,14 @@ struct FoundTable {
     bool cacheRefused = false; // the cache cannot be used at all: nothing is to be written there
 };
 
-// The installed table when it is sound, else the one at `cache` when that is sound.
-FoundTable FindWinTable(const std::filesystem::path& installed, const std::filesystem::path& cache);
+// The installed table when it is sound, else the one at `cache` when that is sound;
+// that one is then marked as just used. The package installs the table of the
+// game's own rules only: for others `installed` is empty, and not looked at.
+FoundTable FindWinTable(const std::filesystem::path& installed, const std::filesystem::path& cache,
+                        const Rules& rules);
+
+// The installed table for `rules`: SystemWinTablePath() for the game's own, else none.
+std::filesystem::path InstalledWinTablePath(const Rules& rules);
 
 // A message naming `path` when a file is there that SaveWinTable would not replace
 // (one that does not begin as a table does, or is not the user's own), or its
@@ -168,7 +186,15 @@ std::optional<std::string> ForeignFileAt(const std::filesystem::path& path);
 
 // Writes the table in a temporary file beside `path` and renames it into place,
 // creating the folder when missing (only inside a folder of the user's own), with
-// mode 0644 as the umask lets it. Writes only in a folder of the user's own that no
-// one else may write in, and never over a file that is not a table. Returns false
-// with `error` set on failure.
+// the mode of the table it replaces, else 0644 as the umask lets it. Writes only in
+// a folder of the user's own that no one else may write in, and never over a file
+// that is not a table. Returns false with `error` set on failure.
 bool SaveWinTable(const WinTable& table, const std::filesystem::path& path, std::string& error);
+
+// How many tables the cache folder keeps, one for each set of rules.
+constexpr int CachedTablesKept = 8;
+
+// SaveWinTable for a table of the cache at `path`; then, under the folder's lock,
+// removes the least recently used of the tables there beyond CachedTablesKept.
+bool SaveCachedWinTable(const WinTable& table, const std::filesystem::path& path,
+                        std::string& error);

@@ -8,13 +8,11 @@
 #include "GameCommands.h"
 #include "GameState.h"
 #include "Scoring.h"
+#include "UnitRules.h"
 
 #include <cstdint>
 #include <vector>
 
-constexpr std::int32_t PointsUnit = 50;
-constexpr int MinimumTurnUnits = MinimumTurnPoints / PointsUnit;
-constexpr int PenaltyUnits = PenaltyPoints / PointsUnit;
 constexpr int FacesPerDie = 6;
 // The most one throw can add: five 1s.
 constexpr int MostUnitsOfAThrow = FiveOnesPoints / PointsUnit;
@@ -41,9 +39,9 @@ constexpr bool MayEndWith(const Selection& s, int thrownDice) {
     return s.dice < thrownDice;
 }
 // A turn ended with `units` aside after its last throw and `banked` before it scores when
-// something counts and the whole turn reaches the minimum.
-constexpr bool EndScores(int banked, int units) {
-    return units > 0 && banked + units >= MinimumTurnUnits;
+// something counts and the whole turn reaches the `minimum` units it needs.
+constexpr bool EndScores(int banked, int units, int minimum) {
+    return units > 0 && banked + units >= minimum;
 }
 // Dice thrown after the selection: the rest, or all five again when none is left.
 constexpr int DiceAfter(const Selection& s, int thrownDice) {

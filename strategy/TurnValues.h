@@ -6,6 +6,7 @@
 // from the most points banked. What ending the turn is worth comes from a
 // Terminal:
 //   double Failed() const;            the turn ends without points
+//   int Minimum() const;              the units a turn must bank to score
 //   double Scored(int total) const;   it banks `total` units (at least the minimum)
 //   int TableEnd() const;             positions banking this many units or more...
 //   double Beyond(int dice, int banked) const;  ...are worth this, known in closed form
@@ -47,7 +48,7 @@ class TurnValues {
 
     // Ending with `units` aside after the last throw.
     template <class Terminal> static double Ending(const Terminal& t, int banked, int units) {
-        return EndScores(banked, units) ? t.Scored(banked + units) : t.Failed();
+        return EndScores(banked, units, t.Minimum()) ? t.Scored(banked + units) : t.Failed();
     }
 
   private:
@@ -69,7 +70,7 @@ template <class Terminal> void TurnValues::Solve(const Terminal& t) {
     values.resize(static_cast<std::size_t>(end + MostUnitsOfAThrow) * Stride);
     const double failed = t.Failed();
     for (int total = 0; total < end + flat.mostUnits[0]; ++total)
-        values[slot(0, total)] = total >= MinimumTurnUnits ? t.Scored(total) : failed;
+        values[slot(0, total)] = total >= t.Minimum() ? t.Scored(total) : failed;
     for (int dice = 1; dice <= DiceCount; ++dice)
         for (int banked = end; banked < end + flat.mostUnits[dice]; ++banked)
             values[slot(dice, banked)] = t.Beyond(dice, banked);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <limits>
 
 namespace {
 // Ending at once adds at most a forced throw and a fewest end; beyond this room
@@ -17,16 +18,19 @@ int dueUnits(std::int32_t points) {
 }
 } // namespace
 
-int LastTurnLow(const WinTable::Data& d, int second) {
-    return std::max(d.goal - second, MinimumTurnUnits);
+LastTurnWindow LastTurnWindowOf(const WinTable::Data& d, int second, int first) {
+    const int minimum = d.units.MinimumAt(second);
+    if (d.units.highestWins)
+        return {std::max(first - second + 1, minimum), std::numeric_limits<int>::max() / 2};
+    return {std::max(d.goal - second, minimum), std::min(first - second - 1, d.HighestWindow())};
 }
 
 double SecondSeatLastTurnChance(const WinTable::Data& d, int second, int first) {
-    const int low = LastTurnLow(d, second);
-    const int high = std::min(first - second - 1, d.HighestWindow());
-    if (high < low) return 0;
-    return d.lastTurn[static_cast<std::size_t>(low - MinimumTurnUnits) * d.WindowCount() +
-                      static_cast<std::size_t>(high)];
+    const LastTurnWindow w = LastTurnWindowOf(d, second, first);
+    if (w.high < w.low) return 0;
+    const std::size_t low = static_cast<std::size_t>(w.low - d.units.bank);
+    if (d.units.highestWins) return w.low > d.HighestWindow() ? 0 : d.lastTurn[low];
+    return d.lastTurn[low * d.WindowCount() + static_cast<std::size_t>(w.high)];
 }
 
 double LastTurnEndingAtOnce(int dice, int room) {
@@ -56,15 +60,17 @@ double LastTurnEndingAtOnce(int dice, int room) {
 }
 
 FirstSeatPastGoal::FirstSeatPastGoal(const WinTable::Data& d, int second) : goal(d.goal) {
-    // Seat 0's turn ends within a throw of the goal; a forced throw adds a little more.
-    const int top = d.goal + d.stepwisePastGoal + MostUnitsOfAThrow + MinimumTurnUnits;
+    // Seat 0's turn ends within a throw of what it needs; a forced throw adds a little more.
+    const int top = d.PastGoalTop();
     const int fiveDiceTop = top + EndingAtOnceRoom;
+    const bool most = d.units.highestWins;
     auto chanceAt = [&](int n, int units, const std::vector<double>& fiveDice) {
         double c = 0;
         for (const ThrowGroup& g : ThrowGroups(n)) {
             if (g.fewestEndUnits > 0)
                 c += g.probability *
-                     (1 - SecondSeatLastTurnChance(d, second, units + g.fewestEndUnits));
+                     (1 - SecondSeatLastTurnChance(
+                              d, second, units + (most ? g.mostEndUnits : g.fewestEndUnits)));
             else if (IsForced(g))
                 c += g.probability * fiveDice[units + g.continues.front().units - goal];
         }
@@ -97,14 +103,16 @@ double FirstSeatPastGoal::At(int dice, int firstSeatUnits) const {
 
 TurnEnds::TurnEnds(const WinTable::Data& d, const FirstSeatPastGoal* pastGoal, int seat,
                    std::array<int, 2> scores, std::array<int, 2> misses)
-    : d(d), pastGoal(pastGoal), seat(seat), scores(scores), misses(misses) {
+    : d(d), pastGoal(pastGoal), seat(seat), scores(scores), misses(misses),
+      minimum(d.units.MinimumAt(scores[seat])) {
     const int other = 1 - seat;
-    const SeatAfterFailure after = FailedTurn(scores[seat], misses[seat]);
+    const SeatAfterFailure after = d.units.FailedTurn(scores[seat], misses[seat]);
     std::array<int, 2> s = scores, m = misses;
     s[seat] = after.score;
     m[seat] = after.misses;
     failed = 1 - d.turnStart[other][d.StateIndex(s[0], s[1], m[0], m[1])];
-    end = std::max(d.goal - scores[seat], MinimumTurnUnits) + d.stepwisePastGoal;
+    end = std::max(d.goal - scores[seat], minimum) +
+          (seat == 0 ? d.PastGoalStepwise() : d.stepwisePastGoal);
     for (int n = 1; n <= DiceCount; ++n)
         scoring[n] = ChanceToScoreEndingAtOnce(n);
 }
@@ -113,10 +121,10 @@ double TurnEnds::Scored(int total) const {
     const int reached = scores[seat] + total;
     if (seat == 0) {
         if (reached >= d.goal) return 1 - SecondSeatLastTurnChance(d, scores[1], reached);
-        return 1 - d.turnStart[1][d.StateIndex(reached, scores[1], MissesBeforePenalty, misses[1])];
+        return 1 - d.turnStart[1][d.StateIndex(reached, scores[1], d.units.misses, misses[1])];
     }
     if (reached >= d.goal) return 1;
-    return 1 - d.turnStart[0][d.StateIndex(scores[0], reached, misses[0], MissesBeforePenalty)];
+    return 1 - d.turnStart[0][d.StateIndex(scores[0], reached, misses[0], d.units.misses)];
 }
 
 double TurnEnds::Beyond(int dice, int banked) const {
@@ -144,8 +152,10 @@ template <class Ends> class WinEvaluator final : public TurnEvaluator {
 
 } // namespace
 
-std::unique_ptr<TurnEvaluator> WinEvaluatorFor(const GameState& game, const WinTable& table) {
+std::unique_ptr<TurnEvaluator> WinEvaluatorFor(const GameState& game, const Rules& rules,
+                                               const WinTable& table) {
     const WinTable::Data& d = table.Tables();
+    if (!(rules == d.rules)) return nullptr;
     std::array<int, 2> seats{};
     int taken = 0;
     for (int seat = 0; seat < SeatCount; ++seat) {
@@ -161,8 +171,9 @@ std::unique_ptr<TurnEvaluator> WinEvaluatorFor(const GameState& game, const WinT
         const std::int32_t points = game.Scores[seats[i]];
         if (points < 0 || points % PointsUnit != 0) return nullptr;
         scores[i] = dueUnits(points);
-        misses[i] = game.MissesLeft[seats[i]];
-        if (misses[i] < 1 || misses[i] > MissesBeforePenalty) return nullptr;
+        // Without a penalty the count makes no difference.
+        misses[i] = rules.PenaltyTurns == 0 ? 1 : game.MissesLeft[seats[i]];
+        if (misses[i] < 1 || misses[i] > d.units.misses) return nullptr;
     }
     if (scores[1] >= d.goal) return nullptr;
     if (onTurn == 0) {
@@ -172,6 +183,6 @@ std::unique_ptr<TurnEvaluator> WinEvaluatorFor(const GameState& game, const WinT
     }
     if (scores[0] >= d.goal)
         return std::make_unique<WinEvaluator<LastTurnEnds>>(
-            LastTurnLow(d, scores[1]), std::min(scores[0] - scores[1] - 1, d.HighestWindow()));
+            LastTurnWindowOf(d, scores[1], scores[0]), d.units.MinimumAt(scores[1]));
     return std::make_unique<WinEvaluator<TurnEnds>>(d, nullptr, 1, scores, misses);
 }

@@ -20,8 +20,13 @@ const SolveReport& WinTable::Report() const {
     return data->report;
 }
 
+const Rules& WinTable::SolvedRules() const {
+    return data->rules;
+}
+
 double WinTable::FirstSeatWinChance() const {
-    return TurnStartWinChance(0, {0, 0}, {MissesBeforePenalty, MissesBeforePenalty});
+    const int misses = data->units.misses;
+    return TurnStartWinChance(0, {0, 0}, {misses, misses});
 }
 
 double WinTable::TurnStartWinChance(int seat, std::array<std::int32_t, 2> scores,
@@ -29,6 +34,7 @@ double WinTable::TurnStartWinChance(int seat, std::array<std::int32_t, 2> scores
     const Data& d = *data;
     const std::array<int, 2> s{scores[0] / PointsUnit, scores[1] / PointsUnit};
     if (seat == 1 && s[0] >= d.goal) return SecondSeatLastTurnChance(d, s[1], s[0]);
+    if (d.rules.PenaltyTurns == 0) missesLeft = {1, 1};
     return d.turnStart[seat][d.StateIndex(s[0], s[1], missesLeft[0], missesLeft[1])];
 }
 

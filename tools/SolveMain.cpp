@@ -50,8 +50,9 @@ int main(int argc, char** argv) {
     }
     if (a.summary) {
         const SolveReport& r = cached.table->Report();
-        if (!write(SolverSummary(FreshTurnExpectedPoints(), cached.table->FirstSeatWinChance(),
-                                 r.states, r.sweeps, r.lastChange, a.rules))) {
+        if (!write(SolverSummary(FreshTurnExpectedPoints(request.rules),
+                                 cached.table->FirstSeatWinChance(), r.states, r.sweeps,
+                                 r.lastChange, a.rules))) {
             std::fprintf(stderr, "rollamo-solve: could not write the output\n");
             return WriteFailed;
         }

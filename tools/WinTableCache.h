@@ -33,6 +33,6 @@ struct CachedTable {
 // was not used, with a progress bar when that is a terminal.
 CachedTable LoadOrSolveWinTable(const TableRequest& request, std::FILE* messages);
 
-// The goal, in units, of the tables the tools use: the game's. A test build of a tool
-// links a small one in its place, so that its solves take no time.
-int WinTableGoal();
+// The rules of the tables the tools use for `rules`: those. A test build of a tool
+// links one with a small goal in its place, so that its solves take no time.
+Rules WinTableRules(const Rules& rules);

@@ -51,7 +51,7 @@ MoveValue bestWithDiceAsTheyLie(const GameState& game, const WinTable* table, bo
     for (const bool throwAgain : {true, false}) {
         move.throwAgain = throwAgain;
         if (!IsLegalMove(game, move)) continue;
-        const MoveValue value = EvaluateMove(game, move, table);
+        const MoveValue value = EvaluateMove(game, GameRules, move, table);
         if (!best || score(value) > score(*best)) best = value;
     }
     return best.value_or(MoveValue{});
@@ -117,14 +117,14 @@ bool IsTwoSeatGame(const GameState& game) {
 }
 
 Hint HintFor(const GameState& game, const WinTable* table, bool tableComing) {
-    const Advice advice = Advise(game, table);
+    const Advice advice = Advise(game, GameRules, table);
     Hint hint;
     for (int die = 0; die < DiceCount; ++die)
         hint.marked.set(die, advice.move.aside[die]);
     hint.throwNext = advice.move.throwAgain;
 
     const bool byWin = advice.byWinPolicy;
-    const MoveValue after = EvaluateMove(game, advice.move, table);
+    const MoveValue after = EvaluateMove(game, GameRules, advice.move, table);
     std::string value;
     if (game.MustThrow == 1) {
         value = measured(byWin, worth(advice.now, byWin));

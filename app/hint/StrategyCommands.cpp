@@ -37,7 +37,7 @@ StrategyCommands::StrategyCommands(QWidget* gameWindow, QWidget& boardArea, QAct
                                    QAction& expertItem)
     : QObject(gameWindow), board(boardArea), hint(hintItem), expert(expertItem),
       marks(new HintMarks(&boardArea)), box(new HintBox(gameWindow, boardArea)),
-      solve(new TableSolve(this, SystemWinTablePath(), DefaultWinTablePath())),
+      solve(new TableSolve(this, SystemWinTablePath(), DefaultWinTablePath(DefaultRules))),
       classicTurn(Hooks.ComputerTurn) {
     hint.setShortcut(HintShortcut);
     expert.setCheckable(true);

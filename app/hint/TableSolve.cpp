@@ -53,7 +53,7 @@ void TableSolve::join() {
 
 // The job's thread: nothing here touches Qt or the game.
 void TableSolve::run() {
-    FoundTable found = FindWinTable(installed, cache);
+    FoundTable found = FindWinTable(installed, cache, DefaultRules);
     std::string notes;
     for (const std::string& note : found.notes)
         notes += (notes.empty() ? "" : "; ") + note;
@@ -80,7 +80,7 @@ void TableSolve::run() {
     };
     solveNotes = notes;
     permille = 0; // hands solveNotes over
-    result = ComputeWinTable(options);
+    result = ComputeWinTable(DefaultRules, options);
     if (!result) {
         outcome = QT_TR_NOOP("The strategy table was not computed: cancelled.");
     } else {

@@ -61,7 +61,7 @@ class StrategyTurn : public testing::Test {
 TEST_F(StrategyTurn, ThePointsPolicyBanksWhatItExpectsAndMoreThanTheClassicComputer) {
     const TurnPoints policy = playTurns([] { PlayStrategyTurn(nullptr); });
     EXPECT_TRUE(warnings.empty()) << warnings.front();
-    EXPECT_NEAR(policy.mean, FreshTurnExpectedPoints(), 4 * policy.standardError);
+    EXPECT_NEAR(policy.mean, FreshTurnExpectedPoints(DefaultRules), 4 * policy.standardError);
     const TurnPoints classic = playTurns(ComputerTurn);
     EXPECT_GT(policy.mean, classic.mean + 4 * classic.standardError);
 }

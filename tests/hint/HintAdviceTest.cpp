@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HintFixture.h"
 
-#include "BoardWords.h"
 #include "BoardPainting.h"
+#include "BoardWords.h"
 #include "GameCommands.h"
 #include "HintBox.h"
 #include "HintMarks.h"
@@ -61,14 +61,14 @@ class HintAdviceTest : public HintTest {
     void expectHintFollowsTheStrategy() {
         const GameState before = Game;
         const std::uint64_t draws = RandomDrawCount();
-        const Advice advice = Advise(Game, nullptr);
+        const Advice advice = Advise(Game, DefaultRules, nullptr);
         Choose("Hint1");
         EXPECT_EQ(Game, before) << "the hint changes nothing in the game";
         EXPECT_EQ(RandomDrawCount(), draws) << "and draws no random number";
         EXPECT_EQ(Marks().MarkedDice(), asBits(advice.move.aside));
         const char* button = advice.move.throwAgain ? "Button1" : "Button2";
         EXPECT_EQ(Marks().MarkedButton(), form->findChild<QPushButton*>(button));
-        const MoveValue after = EvaluateMove(Game, advice.move, nullptr);
+        const MoveValue after = EvaluateMove(Game, DefaultRules, advice.move, nullptr);
         EXPECT_TRUE(AdviceText().contains(points(after.expectedTurnPoints)))
             << AdviceText().toStdString();
         EXPECT_TRUE(AdviceText().contains("points policy")) << "said as such";
@@ -102,7 +102,7 @@ TEST_F(HintAdviceTest, BeforeTheFirstThrowTheHintIsToThrow) {
     expectHintFollowsTheStrategy();
     EXPECT_EQ(Marks().MarkedDice().none(), true);
     EXPECT_TRUE(AdviceText().startsWith("Throw the dice."));
-    EXPECT_TRUE(AdviceText().contains(points(FreshTurnExpectedPoints())));
+    EXPECT_TRUE(AdviceText().contains(points(FreshTurnExpectedPoints(DefaultRules))));
 }
 
 TEST_F(HintAdviceTest, LaterThrowsOfATurnFollowingTheHints) {
@@ -111,7 +111,7 @@ TEST_F(HintAdviceTest, LaterThrowsOfATurnFollowingTheHints) {
     for (int step = 0; step < 60 && Game.GameRunning == 1; ++step) {
         SCOPED_TRACE(testing::Message() << "step " << step);
         expectHintFollowsTheStrategy();
-        const TurnMove move = Advise(Game, nullptr).move;
+        const TurnMove move = Advise(Game, DefaultRules, nullptr).move;
         for (int die = 0; die < DiceCount; ++die)
             if (move.aside[die]) RightClickDie(die);
         if (move.throwAgain) {

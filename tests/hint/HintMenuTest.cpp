@@ -103,7 +103,7 @@ TEST_F(HintMenuTest, HelpHasAPageOnHintsWithTheSolvedNumbers) {
     EXPECT_EQ(help->documentTitle(), "Hints and the expert computer");
     const QString page = help->toPlainText();
     std::array<char, 32> fresh{};
-    std::snprintf(fresh.data(), fresh.size(), "%.2f", FreshTurnExpectedPoints());
+    std::snprintf(fresh.data(), fresh.size(), "%.2f", FreshTurnExpectedPoints(DefaultRules));
     EXPECT_TRUE(page.contains(QString("banks %1 points on average").arg(fresh.data())));
     for (const char* said : {"Ctrl+H", "Expert Computer", "statistics", "Cancel"})
         EXPECT_TRUE(page.contains(said)) << said;

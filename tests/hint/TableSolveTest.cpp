@@ -75,8 +75,7 @@ TEST(TableSolveTest, ReportsProgressAndStopsWhenDestroyedWithoutHanging) {
 }
 // A table of the whole game with made-up chances, as the file of a sound one.
 void saveStandInTable(const std::filesystem::path& path) {
-    auto data = std::make_unique<WinTable::Data>();
-    data->goal = WinningPoints / PointsUnit;
+    auto data = std::make_unique<WinTable::Data>(DefaultRules);
     for (auto& values : data->turnStart)
         values.assign(data->StateCount(), 0.5);
     data->lastTurn.assign(data->LastTurnCount(), 0.25);
@@ -125,7 +124,9 @@ TEST_P(HostileTablePlaceInTheGame, IsNamedWhileTheTableIsComputedAndLeftAsItWas)
     static const std::string smallTable = [] {
         const hostile::CacheHome scratch;
         std::string error;
-        EXPECT_TRUE(SaveWinTable(*SolveWinGame(8, SolveOptions{}), scratch.File(), error));
+        Rules small;
+        small.Goal = 400;
+        EXPECT_TRUE(SaveWinTable(*SolveWinGame(small, SolveOptions{}), scratch.File(), error));
         return FileStart(scratch.File(), std::size_t{1} << 24);
     }();
     GetParam().make(home, smallTable);

@@ -20,8 +20,7 @@ namespace {
 // quicker to make than the solved one, and enough for the win policy to decide
 // differently from the points policy.
 std::unique_ptr<WinTable> standInTable() {
-    auto data = std::make_unique<WinTable::Data>();
-    data->goal = WinningPoints / PointsUnit;
+    auto data = std::make_unique<WinTable::Data>(DefaultRules);
     for (int seat = 0; seat < 2; ++seat) {
         data->turnStart[seat].resize(data->StateCount());
         for (int s0 = 0; s0 < data->goal; ++s0)
@@ -48,7 +47,7 @@ class WinPolicyHintTest : public HintTest {
     void SetUp() override {
         std::string error;
         table = standInTable();
-        ASSERT_TRUE(SaveWinTable(*table, DefaultWinTablePath(), error)) << error;
+        ASSERT_TRUE(SaveWinTable(*table, DefaultWinTablePath(DefaultRules), error)) << error;
         StartForm();
     }
 
@@ -76,7 +75,7 @@ TEST_F(WinPolicyHintTest, TwoSeatsAreAdvisedByTheWinPolicyOfTheTableInTheCache) 
         const GameState before = Game;
         hintWithTheTable();
         EXPECT_EQ(Game, before);
-        const Advice advice = Advise(Game, table.get());
+        const Advice advice = Advise(Game, DefaultRules, table.get());
         ASSERT_TRUE(advice.byWinPolicy);
         std::bitset<DiceCount> aside;
         for (int die = 0; die < DiceCount; ++die)
@@ -84,7 +83,7 @@ TEST_F(WinPolicyHintTest, TwoSeatsAreAdvisedByTheWinPolicyOfTheTableInTheCache) 
         EXPECT_EQ(Marks().MarkedDice(), aside);
         EXPECT_EQ(Marks().MarkedButton(),
                   form->findChild<QPushButton*>(advice.move.throwAgain ? "Button1" : "Button2"));
-        const MoveValue after = EvaluateMove(Game, advice.move, table.get());
+        const MoveValue after = EvaluateMove(Game, DefaultRules, advice.move, table.get());
         EXPECT_TRUE(AdviceText().contains("Your chance to win: " + percent(*after.winChance)))
             << AdviceText().toStdString();
         EXPECT_FALSE(AdviceText().contains("points policy")) << AdviceText().toStdString();
@@ -108,7 +107,7 @@ TEST_F(WinPolicyHintTest, ExpertSeatPlaysTheWinPolicyOnceTheTableIsThere) {
             if (afterThrow) {
                 thrown.push_back(Game);
             } else {
-                const TurnMove move = Advise(thrown.back(), table.get()).move;
+                const TurnMove move = Advise(thrown.back(), DefaultRules, table.get()).move;
                 for (int die = 0; die < DiceCount; ++die)
                     EXPECT_EQ(Game.DieState[die] == PutAside, move.aside[die]);
                 ++choicesChecked;

@@ -38,11 +38,13 @@ struct Block {
 
 } // namespace
 
-std::unique_ptr<WinTable> ReferenceSolveWinGame(int goal, const SolveOptions& options,
+std::unique_ptr<WinTable> ReferenceSolveWinGame(const Rules& rules, const SolveOptions& options,
                                                 int stepwisePastGoal) {
     SolveProgress progress(options);
-    std::unique_ptr<WinTable::Data> d = StartSolve(goal, stepwisePastGoal, progress);
+    std::unique_ptr<WinTable::Data> d = StartSolve(rules, stepwisePastGoal, progress);
     if (!d) return nullptr;
+    const int goal = d->goal;
+    const int most = d->units.misses;
     WorkerPool pool(std::max(options.threads, 1U));
 
     for (auto& values : d->turnStart)
@@ -56,7 +58,7 @@ std::unique_ptr<WinTable> ReferenceSolveWinGame(int goal, const SolveOptions& op
     double previous = 0;
     int sweeps = 0;
     double change = std::numeric_limits<double>::infinity();
-    while (change >= SolveTolerance && sweeps < MostSweeps) {
+    while (!SolveConverged(change, previous) && sweeps < MostSweeps) {
         change = 0;
         std::size_t sumsDone = 0;
         for (int sum = 2 * goal - 2; sum >= 0; --sum) {
@@ -68,10 +70,10 @@ std::unique_ptr<WinTable> ReferenceSolveWinGame(int goal, const SolveOptions& op
                 TurnValues values;
                 const std::array<int, 2> scores{block.first, block.second};
                 // Fewer misses left first: a failed turn leads to one miss fewer.
-                for (int misses = 2; misses <= 2 * MissesBeforePenalty; ++misses) {
-                    for (int m0 = 1; m0 <= MissesBeforePenalty; ++m0) {
+                for (int misses = 2; misses <= 2 * most; ++misses) {
+                    for (int m0 = 1; m0 <= most; ++m0) {
                         const int m1 = misses - m0;
-                        if (m1 < 1 || m1 > MissesBeforePenalty) continue;
+                        if (m1 < 1 || m1 > most) continue;
                         const std::size_t i = d->StateIndex(block.first, block.second, m0, m1);
                         for (int seat = 0; seat < 2; ++seat) {
                             const double value = turnStartValue(*d, &d->PastGoal(block.second),

@@ -110,12 +110,13 @@ class TurnModelEngine : public testing::Test {
             NextPlayer();
             ASSERT_EQ(warnings.empty(), legal) << "end with " << aside << " of " << dice;
             if (legal) {
-                if (EndScores(banked, units)) {
+                const UnitRules rules(GameRules);
+                if (EndScores(banked, units, rules.MinimumAt(laid.Scores[seat] / PointsUnit))) {
                     EXPECT_EQ(Game.Scores[seat], laid.Scores[seat] + (banked + units) * PointsUnit);
                     EXPECT_EQ(Game.MissesLeft[seat], MissesBeforePenalty);
                 } else {
                     const SeatAfterFailure after =
-                        FailedTurn(laid.Scores[seat] / PointsUnit, laid.MissesLeft[seat]);
+                        rules.FailedTurn(laid.Scores[seat] / PointsUnit, laid.MissesLeft[seat]);
                     EXPECT_EQ(Game.Scores[seat], after.score * PointsUnit);
                     EXPECT_EQ(Game.MissesLeft[seat], after.misses);
                 }
@@ -147,8 +148,8 @@ TEST_F(TurnModelEngine, EveryMoveOfManyRandomTurnsIsTakenOrRefusedAsTheModelSays
             for (const TurnMove& move : everyMove())
                 if (IsLegalMove(Game, move)) legal.push_back(move);
             ASSERT_FALSE(legal.empty()) << "ending with nothing aside is always allowed";
-            const TurnMove move =
-                random() % 4 == 0 ? Advise(Game, nullptr).move : legal[random() % legal.size()];
+            const TurnMove move = random() % 4 == 0 ? Advise(Game, DefaultRules, nullptr).move
+                                                    : legal[random() % legal.size()];
             ASSERT_TRUE(IsLegalMove(Game, move));
             layAside(move, random);
             if (std::ranges::count(move.aside, true) == static_cast<long>(thrownDice().size()) &&

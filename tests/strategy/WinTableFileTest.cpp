@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "GameCommands.h"
+#include "ReferenceWinSolver.h"
 #include "Strategy.h"
 #include "WinModel.h"
 
@@ -32,7 +33,7 @@ class WinTableFile : public testing::Test {
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     static const WinTable& table() {
-        static const auto solved = SolveWinGame(SmallGoal, SolveOptions{});
+        static const auto solved = SolveWinGame(GoalRules(SmallGoal), SolveOptions{});
         return *solved;
     }
 
@@ -54,7 +55,7 @@ class WinTableFile : public testing::Test {
 
 TEST_F(WinTableFile, ASavedTableLoadsAsItWas) {
     const auto path = saved();
-    const LoadedTable loaded = LoadWinTableOfGoal(path, SmallGoal);
+    const LoadedTable loaded = LoadWinTable(path, GoalRules(SmallGoal));
     ASSERT_EQ(loaded.status, TableStatus::Loaded) << loaded.error;
     const WinTable::Data& a = table().Tables();
     const WinTable::Data& b = loaded.table->Tables();
@@ -92,18 +93,48 @@ TEST_F(WinTableFile, AFileThatIsNotExactlyRightIsNeverUsed) {
     for (const Case& c : cases) {
         std::filesystem::remove(path);
         if (c.content) write(path, *c.content);
-        const LoadedTable loaded = LoadWinTableOfGoal(path, SmallGoal);
+        const LoadedTable loaded = LoadWinTable(path, GoalRules(SmallGoal));
         EXPECT_EQ(loaded.status, c.status) << c.what;
         EXPECT_EQ(loaded.table, nullptr) << c.what;
         EXPECT_FALSE(loaded.error.empty()) << c.what;
     }
     write(path, good);
-    EXPECT_EQ(LoadWinTable(path).status, TableStatus::Damaged)
+    EXPECT_EQ(LoadWinTable(path, DefaultRules).status, TableStatus::Damaged)
         << "solved for another goal, so of another size, and not read";
 }
 
-// The same bytes on every machine: little-endian words, the header's fields in their
-// places, the first chance right after it.
+// A table of other rules is never used: of another size it is not even read; of
+// the same size its header names the rules it was solved for.
+TEST_F(WinTableFile, ATableOfOtherRulesIsRefusedAndNamed) {
+    Rules cheaper = GoalRules(SmallGoal);
+    cheaper.PenaltyPoints = 500;
+    Rules highest = GoalRules(SmallGoal);
+    highest.Winner = WinnerRule::HighestScore;
+    const auto path = dir / "cache" / "rollamo" / "win-table.bin";
+    std::string error;
+    const auto other = SolveWinGame(cheaper, SolveOptions{});
+    ASSERT_TRUE(SaveWinTable(*other, path, error)) << error;
+    EXPECT_EQ(LoadWinTable(path, cheaper).status, TableStatus::Loaded);
+    const LoadedTable sameSize = LoadWinTable(path, GoalRules(SmallGoal));
+    EXPECT_EQ(sameSize.status, TableStatus::Damaged);
+    EXPECT_EQ(sameSize.table, nullptr);
+    EXPECT_NE(sameSize.error.find(path.string()), std::string::npos) << sameSize.error;
+    EXPECT_NE(sameSize.error.find("other rules (goal 400, bank 350, no entry, penalty 5x500"),
+              std::string::npos)
+        << sameSize.error;
+    const LoadedTable otherSize = LoadWinTable(path, highest);
+    EXPECT_EQ(otherSize.status, TableStatus::Damaged);
+    EXPECT_NE(otherSize.error.find("not a win table of these rules"), std::string::npos)
+        << otherSize.error;
+    // The rules are checked as the rest is: a header changed to other rules fails.
+    std::string bytes = read(path);
+    bytes[4 * 8] ^= 0x01; // the bank minimum
+    write(path, bytes);
+    EXPECT_EQ(LoadWinTable(path, cheaper).status, TableStatus::Damaged);
+}
+
+// The same bytes on every machine: little-endian words, the header's fields (the
+// rules among them, in points) in their places, the first chance right after it.
 TEST_F(WinTableFile, TheFileIsLittleEndianWordsWhateverTheMachine) {
     const std::string bytes = read(saved());
     auto word = [&bytes](std::size_t index) {
@@ -115,10 +146,14 @@ TEST_F(WinTableFile, TheFileIsLittleEndianWordsWhateverTheMachine) {
     const WinTable::Data& d = table().Tables();
     ASSERT_EQ(bytes.size() % 8, 0u);
     EXPECT_EQ(bytes.substr(0, 16), "RollamoWinTable\n");
-    EXPECT_EQ(word(2), std::uint64_t{2} | std::uint64_t{SmallGoal} << 32) << "version and goal";
-    EXPECT_EQ(word(4), d.StateCount());
-    EXPECT_EQ(word(5), d.LastTurnCount());
-    EXPECT_EQ(word(8), std::bit_cast<std::uint64_t>(d.turnStart[0][0]));
+    EXPECT_EQ(word(2), std::uint64_t{3} | std::uint64_t{SmallGoal * PointsUnit} << 32)
+        << "version and goal";
+    EXPECT_EQ(word(4), std::uint64_t{350}) << "bank minimum and no entry minimum";
+    EXPECT_EQ(word(5), std::uint64_t{5} | std::uint64_t{1000} << 32) << "penalty";
+    EXPECT_EQ(word(6), std::uint64_t{0}) << "the lowest score wins";
+    EXPECT_EQ(word(7), d.StateCount());
+    EXPECT_EQ(word(8), d.LastTurnCount());
+    EXPECT_EQ(word(11), std::bit_cast<std::uint64_t>(d.turnStart[0][0]));
     EXPECT_EQ(word(bytes.size() / 8 - 2), std::bit_cast<std::uint64_t>(d.lastTurn.back()));
 }
 
@@ -159,7 +194,7 @@ TEST(WinTablePath, TheCacheFolderFromTheEnvironment) {
     for (const Case& c : cases) {
         set("XDG_CACHE_HOME", c.cache);
         set("HOME", c.home);
-        EXPECT_EQ(DefaultWinTablePath().string(), c.path)
+        EXPECT_EQ(DefaultWinTablePath(DefaultRules).string(), c.path)
             << (c.cache ? c.cache : "unset") << " / " << (c.home ? c.home : "unset");
     }
     set("XDG_CACHE_HOME", cacheKept ? cacheKept->c_str() : nullptr);

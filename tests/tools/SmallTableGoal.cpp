@@ -5,7 +5,9 @@
 // points, in a fraction of a second, so that their tests may solve.
 #include "WinTableCache.h"
 
-int WinTableGoal() {
-    constexpr int SmallGoal = 8;
-    return SmallGoal;
+Rules WinTableRules(const Rules& rules) {
+    constexpr int SmallGoal = 400;
+    Rules small = rules;
+    small.Goal = SmallGoal;
+    return small;
 }
