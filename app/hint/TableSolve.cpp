@@ -10,7 +10,8 @@
 #include <unistd.h>
 
 namespace {
-// Often enough for a smooth bar, rarely enough to cost nothing.
+// Often enough for a smooth bar, rarely enough to cost nothing; the job's end
+// does not wait for it.
 constexpr int PollMilliseconds = 200;
 
 // One core stays free, and the solve yields to the game, so that the game
@@ -37,7 +38,6 @@ TableSolve::~TableSolve() {
 void TableSolve::Start() {
     if (Running() || table) return;
     cancel = false;
-    done = false;
     permille = -1;
     worker = std::thread([this] { run(); });
     pollTimer.start();
@@ -65,7 +65,7 @@ void TableSolve::run() {
                       ? QT_TR_NOOP("The strategy table was read from the installed copy.")
                       : QT_TR_NOOP("The strategy table was read from the cache.");
         outcomeDetail = notes;
-        done = true;
+        posted();
         return;
     }
     // What is in the cache's place is kept, and the table too is kept only where it may be.
@@ -93,7 +93,13 @@ void TableSolve::run() {
                                    "time: %1");
         if (!kept) outcomeDetail = error;
     }
-    done = true;
+    posted();
+}
+
+// Queued to this object: a job ended by the destructor posts to nothing, as
+// Qt drops an object's posted events with it.
+void TableSolve::posted() {
+    QMetaObject::invokeMethod(this, &TableSolve::finish, Qt::QueuedConnection);
 }
 
 QString TableSolve::SolveNotes() const {
@@ -101,10 +107,10 @@ QString TableSolve::SolveNotes() const {
 }
 
 void TableSolve::poll() {
-    if (!done) {
-        if (permille >= 0) emit progressed(permille / 10);
-        return;
-    }
+    if (permille >= 0) emit progressed(permille / 10);
+}
+
+void TableSolve::finish() {
     pollTimer.stop();
     join();
     table = std::move(result);

@@ -17,8 +17,9 @@ class WinTable;
 // Gets the win policy's table on a thread of its own while the game goes on:
 // loads the installed table, or else the one in the cache file, or computes it
 // when both are missing, stale or damaged, and keeps the computed table in the
-// cache for the next time where it can. The game thread polls it and hears of
-// the end through finished().
+// cache for the next time where it can. The game thread polls its progress and
+// hears of the end through finished(), which the job's end posts to the game's
+// event loop, so that a table at hand serves the hint at once.
 class TableSolve final : public QObject {
     Q_OBJECT
 
@@ -49,6 +50,10 @@ class TableSolve final : public QObject {
   private:
     void run();
     void poll();
+    // On the game's thread, once the job has handed its result over.
+    void finish();
+    // From the job's thread, as its last act.
+    void posted();
     void join();
 
     std::filesystem::path installed;
@@ -56,10 +61,9 @@ class TableSolve final : public QObject {
     std::unique_ptr<WinTable> table;
     std::thread worker;
     std::atomic<bool> cancel{false};
-    std::atomic<bool> done{false};
     std::atomic<int> permille{-1}; // -1 while no computation runs
     std::string solveNotes;        // set before permille leaves -1
-    // Hand-over from the job's thread, read once done is set.
+    // Hand-over from the job's thread, read once its end has been posted.
     std::unique_ptr<WinTable> result;
     // Translated on the game's thread; the detail is the file's error, as it came.
     const char* outcome = nullptr;
