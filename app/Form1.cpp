@@ -27,6 +27,7 @@
 #include "ReturnPresses.h"
 #include "ScreenPlace.h"
 #include "SettingsFile.h"
+#include "StartTips.h"
 #include "Statistics.h"
 #include "StatisticsLines.h"
 #include "StatistikDialog.h"
@@ -138,8 +139,10 @@ void TForm1::createButtons() {
     nextPlayer->setGeometry(Button2Area);
     connect(nextPlayer, &QPushButton::clicked, this, [this] { runCommand(&TForm1::Button2Click); });
 
-    ReturnPresses(*throwDice);
-    ReturnPresses(*nextPlayer);
+    for (QPushButton* button : {throwDice, nextPlayer}) {
+        ReturnPresses(*button);
+        ShowStartTip(*button);
+    }
 
     setTabOrder(throwDice, nextPlayer);
 }

@@ -146,10 +146,6 @@
         <translation>Hier zählt nichts.</translation>
     </message>
     <message>
-        <source>Put aside the marked dice: %1.</source>
-        <translation>Die markierten Würfel beiseitelegen: %1.</translation>
-    </message>
-    <message>
         <source>Take back: %1.</source>
         <translation>Zurücknehmen: %1.</translation>
     </message>
@@ -189,12 +185,23 @@
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 bei der jetzigen Lage der Würfel, %2 nach diesem Rat</translation>
     </message>
+    <message>
+        <source>Put aside the ringed dice: %1.</source>
+        <translation>Die umringten Würfel beiseitelegen: %1.</translation>
+    </message>
 </context>
 <context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>
         <translation>Das laufende Spiel abbrechen?</translation>
+    </message>
+</context>
+<context>
+    <name>StartTips</name>
+    <message>
+        <source>No game is running. Choose Game, New to start one.</source>
+        <translation>Kein Spiel läuft. Zum Beginnen Spiel, Neu wählen.</translation>
     </message>
 </context>
 <context>

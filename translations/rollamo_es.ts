@@ -146,10 +146,6 @@
         <translation>Aquí nada puntúa.</translation>
     </message>
     <message>
-        <source>Put aside the marked dice: %1.</source>
-        <translation>Aparta los dados marcados: %1.</translation>
-    </message>
-    <message>
         <source>Take back: %1.</source>
         <translation>Devuelve: %1.</translation>
     </message>
@@ -189,12 +185,23 @@
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 con los dados como están, %2 tras esta jugada</translation>
     </message>
+    <message>
+        <source>Put aside the ringed dice: %1.</source>
+        <translation>Aparta los dados con anillo: %1.</translation>
+    </message>
 </context>
 <context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>
         <translation>¿Quieres cancelar la partida en curso?</translation>
+    </message>
+</context>
+<context>
+    <name>StartTips</name>
+    <message>
+        <source>No game is running. Choose Game, New to start one.</source>
+        <translation>No hay ninguna partida en curso. Elige Partida, Nueva para empezar una.</translation>
     </message>
 </context>
 <context>

@@ -146,10 +146,6 @@
         <translation>Rien ici ne compte.</translation>
     </message>
     <message>
-        <source>Put aside the marked dice: %1.</source>
-        <translation>Mettez de côté les dés marqués&#xa0;: %1.</translation>
-    </message>
-    <message>
         <source>Take back: %1.</source>
         <translation>Reprenez&#xa0;: %1.</translation>
     </message>
@@ -189,12 +185,23 @@
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 avec les dés tels qu&apos;ils sont, %2 après ce coup</translation>
     </message>
+    <message>
+        <source>Put aside the ringed dice: %1.</source>
+        <translation>Mettez de côté les dés cerclés&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>
         <translation>Voulez-vous abandonner la partie en cours&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>StartTips</name>
+    <message>
+        <source>No game is running. Choose Game, New to start one.</source>
+        <translation>Aucune partie n&apos;est en cours. Choisissez Partie, Nouvelle partie pour en commencer une.</translation>
     </message>
 </context>
 <context>

@@ -146,10 +146,6 @@
         <translation>Qui non conta niente.</translation>
     </message>
     <message>
-        <source>Put aside the marked dice: %1.</source>
-        <translation>Metti da parte i dadi segnati: %1.</translation>
-    </message>
-    <message>
         <source>Take back: %1.</source>
         <translation>Riprendi: %1.</translation>
     </message>
@@ -189,12 +185,23 @@
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 con i dadi come sono ora, %2 dopo questa mossa</translation>
     </message>
+    <message>
+        <source>Put aside the ringed dice: %1.</source>
+        <translation>Metti da parte i dadi cerchiati: %1.</translation>
+    </message>
 </context>
 <context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>
         <translation>Vuoi annullare la partita in corso?</translation>
+    </message>
+</context>
+<context>
+    <name>StartTips</name>
+    <message>
+        <source>No game is running. Choose Game, New to start one.</source>
+        <translation>Nessuna partita in corso. Scegli Partita, Nuova per iniziarne una.</translation>
     </message>
 </context>
 <context>

@@ -146,10 +146,6 @@
         <translation>Hier telt niets.</translation>
     </message>
     <message>
-        <source>Put aside the marked dice: %1.</source>
-        <translation>Leg de gemarkeerde dobbelstenen opzij: %1.</translation>
-    </message>
-    <message>
         <source>Take back: %1.</source>
         <translation>Neem terug: %1.</translation>
     </message>
@@ -189,12 +185,23 @@
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 zoals de stenen nu liggen, %2 na deze zet</translation>
     </message>
+    <message>
+        <source>Put aside the ringed dice: %1.</source>
+        <translation>Leg de omcirkelde dobbelstenen opzij: %1.</translation>
+    </message>
 </context>
 <context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>
         <translation>Wil je het lopende spel afbreken?</translation>
+    </message>
+</context>
+<context>
+    <name>StartTips</name>
+    <message>
+        <source>No game is running. Choose Game, New to start one.</source>
+        <translation>Er loopt geen spel. Kies Spel, Nieuw om er een te beginnen.</translation>
     </message>
 </context>
 <context>

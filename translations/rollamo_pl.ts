@@ -147,10 +147,6 @@
         <translation>Tu nic nie punktuje.</translation>
     </message>
     <message>
-        <source>Put aside the marked dice: %1.</source>
-        <translation>Odłóż zaznaczone kości: %1.</translation>
-    </message>
-    <message>
         <source>Take back: %1.</source>
         <translation>Cofnij: %1.</translation>
     </message>
@@ -190,12 +186,23 @@
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 przy obecnym układzie kości, %2 po tym ruchu</translation>
     </message>
+    <message>
+        <source>Put aside the ringed dice: %1.</source>
+        <translation>Odłóż kości w złotych obręczach: %1.</translation>
+    </message>
 </context>
 <context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>
         <translation>Czy chcesz przerwać bieżącą grę?</translation>
+    </message>
+</context>
+<context>
+    <name>StartTips</name>
+    <message>
+        <source>No game is running. Choose Game, New to start one.</source>
+        <translation>Żadna gra nie trwa. Wybierz Gra, Nowa, aby ją rozpocząć.</translation>
     </message>
 </context>
 <context>

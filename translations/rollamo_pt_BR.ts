@@ -146,10 +146,6 @@
         <translation>Nada aqui pontua.</translation>
     </message>
     <message>
-        <source>Put aside the marked dice: %1.</source>
-        <translation>Separe os dados marcados: %1.</translation>
-    </message>
-    <message>
         <source>Take back: %1.</source>
         <translation>Devolva: %1.</translation>
     </message>
@@ -189,12 +185,23 @@
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 com os dados como estão, %2 após esta jogada</translation>
     </message>
+    <message>
+        <source>Put aside the ringed dice: %1.</source>
+        <translation>Separe os dados com anel: %1.</translation>
+    </message>
 </context>
 <context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>
         <translation>Deseja cancelar o jogo em andamento?</translation>
+    </message>
+</context>
+<context>
+    <name>StartTips</name>
+    <message>
+        <source>No game is running. Choose Game, New to start one.</source>
+        <translation>Nenhum jogo em andamento. Escolha Jogo, Novo para começar um.</translation>
     </message>
 </context>
 <context>

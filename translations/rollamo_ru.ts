@@ -147,10 +147,6 @@
         <translation>Здесь ничего не приносит очков.</translation>
     </message>
     <message>
-        <source>Put aside the marked dice: %1.</source>
-        <translation>Отложите отмеченные кости: %1.</translation>
-    </message>
-    <message>
         <source>Take back: %1.</source>
         <translation>Верните: %1.</translation>
     </message>
@@ -190,12 +186,23 @@
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 при нынешнем положении костей, %2 после этого хода</translation>
     </message>
+    <message>
+        <source>Put aside the ringed dice: %1.</source>
+        <translation>Отложите кости в кольцах: %1.</translation>
+    </message>
 </context>
 <context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>
         <translation>Прервать текущую игру?</translation>
+    </message>
+</context>
+<context>
+    <name>StartTips</name>
+    <message>
+        <source>No game is running. Choose Game, New to start one.</source>
+        <translation>Игра не идёт. Выберите Игра, Новая, чтобы начать её.</translation>
     </message>
 </context>
 <context>

@@ -58,14 +58,15 @@ MoveValue bestWithDiceAsTheyLie(const GameState& game, const WinTable* table, bo
 }
 
 // How the advice names the dice. On the screen the rings show which die is
-// meant, so its face is enough; a screen reader needs to know which of two
+// meant, so its face is enough (the dice are "ringed": a click is what marks a
+// die); a screen reader needs to know which of two
 // dice of one face, so it hears each die as the board's items name it.
 struct Wording {
     const char* putAside; // %1 is the list of dice
     std::string (*die)(const GameState& game, int die);
 };
 const Wording Shown{
-    QT_TRANSLATE_NOOP("HintWords", "Put aside the marked dice: %1."),
+    QT_TRANSLATE_NOOP("HintWords", "Put aside the ringed dice: %1."),
     [](const GameState& game, int die) { return std::to_string(game.DieFace[die]); }};
 const Wording Spoken{
     QT_TRANSLATE_NOOP("HintWords", "Put aside %1."),
