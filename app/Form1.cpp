@@ -12,6 +12,9 @@
 #include "Clock.h"
 #include "ComputerTurn.h"
 #include "DicePlaces.h"
+#include "DiceRecord.h"
+#include "DiceRecordDialog.h"
+#include "DiceWatch.h"
 #include "EngineHooks.h"
 #include "EngineWords.h"
 #include "GameCommands.h"
@@ -80,10 +83,9 @@ const std::vector<Menu> MainMenu1{
       {"Statistics1", QT_TRANSLATE_NOOP("TForm1", "Statistics"), &TForm1::Statistics1Click},
       {"ResetStatistics1", QT_TRANSLATE_NOOP("TForm1", "Reset Statistics"),
        &TForm1::ResetStatistics1Click},
+      {"DiceRecord1", QT_TRANSLATE_NOOP("TForm1", "&Dice Record..."), &TForm1::DiceRecord1Click},
       {"N3", "-", nullptr},
-      {"Hint1", QT_TRANSLATE_NOOP("TForm1", "&Hint"), &TForm1::Hint1Click},
-      {"ExpertComputer1", QT_TRANSLATE_NOOP("TForm1", "&Expert Computer"),
-       &TForm1::ExpertComputer1Click}}},
+      {"Hint1", QT_TRANSLATE_NOOP("TForm1", "&Hint"), &TForm1::Hint1Click}}},
     {"Help1",
      QT_TRANSLATE_NOOP("TForm1", "&Help"),
      {{"Contents1", QT_TRANSLATE_NOOP("TForm1", "&Contents"), &TForm1::Contents1Click},
@@ -113,12 +115,17 @@ TForm1::TForm1() {
 
     FormCreate();
     installHooks();
-    strategy = new StrategyCommands(this, *client, *menuBar()->findChild<QAction*>("Hint1"),
-                                    *menuBar()->findChild<QAction*>("ExpertComputer1"));
+    strategy =
+        new StrategyCommands(this, *client, *menuBar()->findChild<QAction*>("Hint1"),
+                             *menuBar()->findChild<QMenu*>("Options1"), HandlingEventsDuringPause);
     help = new HelpWindow(this);
     NewGameDialog = new TNewGameDialog(this);
     StatistikDialog = new TStatistikDialog(this);
     InfoDialog = new TInfoDialog(this);
+    diceDialog = new DiceRecordDialog(this);
+    dice = std::make_unique<DiceWatch>([this] {
+        if (diceDialog->isVisible()) diceDialog->Refresh(dice->GameTally(), ReadDiceRecord());
+    });
     new HeldCloseRequest(*this, [this] { return askingToClose; });
 }
 
@@ -274,15 +281,17 @@ void TForm1::Statistics1Click() {
 }
 
 void TForm1::ResetStatistics1Click() {
-    if (AskYesNo(this, tr(ResetStatisticsQuestion))) ResetStatistics();
+    if (!AskYesNo(this, tr(ResetStatisticsQuestion))) return;
+    ResetStatistics();
+    ResetDiceRecord();
+}
+
+void TForm1::DiceRecord1Click() {
+    diceDialog->ShowRecord(dice->GameTally(), ReadDiceRecord());
 }
 
 void TForm1::Hint1Click() {
     strategy->Hint1Click();
-}
-
-void TForm1::ExpertComputer1Click() {
-    strategy->ExpertComputer1Click();
 }
 
 void TForm1::Contents1Click() {

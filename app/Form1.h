@@ -8,8 +8,12 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class Canvas;
 class ClientArea;
+class DiceRecordDialog;
+class DiceWatch;
 class HelpWindow;
 class QAction;
 class QPushButton;
@@ -45,8 +49,8 @@ class TForm1 final : public QMainWindow {
     void ShowComputer1Click();
     void Statistics1Click();
     void ResetStatistics1Click();
+    void DiceRecord1Click();
     void Hint1Click();
-    void ExpertComputer1Click();
     void Contents1Click();
     void About1Click();
 
@@ -69,6 +73,8 @@ class TForm1 final : public QMainWindow {
     TStatistikDialog* StatistikDialog = nullptr;
     TInfoDialog* InfoDialog = nullptr;
     StrategyCommands* strategy = nullptr;
+    DiceRecordDialog* diceDialog = nullptr;
+    std::unique_ptr<DiceWatch> dice;
     // The close question answers a close request that comes while it is open.
     bool askingToClose = false;
 };

@@ -9,8 +9,9 @@
 #include <bit>
 
 namespace {
-// With this many dice or more left to throw, even a cautious player throws on.
-constexpr int DiceWorthThrowing = 4;
+// A beginner throws on while this many dice or more are left; it ends the turn
+// only when it would bank with a single die left to throw.
+constexpr int DiceWorthThrowing = 2;
 
 struct Aside {
     unsigned dice = 0; // by die index

@@ -68,6 +68,57 @@
     </message>
 </context>
 <context>
+    <name>DiceRecordDialog</name>
+    <message>
+        <source>Dice Record</source>
+        <translation>Würfelbilanz</translation>
+    </message>
+    <message>
+        <source>Face %1</source>
+        <translation>Augenzahl %1</translation>
+    </message>
+    <message>
+        <source>Dice thrown</source>
+        <translation>Geworfene Würfel</translation>
+    </message>
+    <message>
+        <source>Chi-square</source>
+        <translation>Chi-Quadrat</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Dieses Spiel</translation>
+    </message>
+    <message>
+        <source>Since the last reset</source>
+        <translation>Seit dem Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
+        <translation>Faire Würfel zeigen jede Augenzahl in einem Sechstel aller Würfe, %1 %.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <translation>%1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>No dice thrown yet.</source>
+        <translation>Noch keine Würfel geworfen.</translation>
+    </message>
+    <message>
+        <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
+        <translation>So ungleich sind faire Würfel in weniger als 1 % solcher Zählungen.</translation>
+    </message>
+    <message>
+        <source>As even as fair dice are in %1 % of such counts.</source>
+        <translation>So gleichmäßig, wie faire Würfel in %1 % solcher Zählungen sind.</translation>
+    </message>
+</context>
+<context>
     <name>EngineWords</name>
     <message>
         <source>You must put aside at least one dice !</source>
@@ -240,6 +291,29 @@
     </message>
 </context>
 <context>
+    <name>StrategyCommands</name>
+    <message>
+        <source>&amp;Easy (wins %1 % against Classic)</source>
+        <translation>&amp;Leicht (gewinnt %1 % gegen Klassisch)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic (wins %1 % against Classic)</source>
+        <translation>&amp;Klassisch (gewinnt %1 % gegen Klassisch)</translation>
+    </message>
+    <message>
+        <source>&amp;Strong (wins %1 % against Classic)</source>
+        <translation>&amp;Stark (gewinnt %1 % gegen Klassisch)</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert (wins %1 % against Classic)</source>
+        <translation>&amp;Experte (gewinnt %1 % gegen Klassisch)</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Strength</source>
+        <translation>&amp;Computerstärke</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Are you shure you want to reset the statistics ?</source>
@@ -278,10 +352,6 @@
         <translation>&amp;Tipp</translation>
     </message>
     <message>
-        <source>&amp;Expert Computer</source>
-        <translation>&amp;Expertencomputer</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -300,6 +370,10 @@
     <message>
         <source>Next Player</source>
         <translation>Nächster Spieler</translation>
+    </message>
+    <message>
+        <source>&amp;Dice Record...</source>
+        <translation>&amp;Würfelbilanz...</translation>
     </message>
 </context>
 <context>

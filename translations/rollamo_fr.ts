@@ -68,6 +68,57 @@
     </message>
 </context>
 <context>
+    <name>DiceRecordDialog</name>
+    <message>
+        <source>Dice Record</source>
+        <translation>Relevé des dés</translation>
+    </message>
+    <message>
+        <source>Face %1</source>
+        <translation>Face %1</translation>
+    </message>
+    <message>
+        <source>Dice thrown</source>
+        <translation>Dés lancés</translation>
+    </message>
+    <message>
+        <source>Chi-square</source>
+        <translation>Khi-deux</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Cette partie</translation>
+    </message>
+    <message>
+        <source>Since the last reset</source>
+        <translation>Depuis la remise à zéro</translation>
+    </message>
+    <message>
+        <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
+        <translation>Des dés honnêtes montrent chaque face dans un sixième des lancers, %1&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <translation>%1 (%2&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>No dice thrown yet.</source>
+        <translation>Aucun dé lancé pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
+        <translation>Des dés honnêtes sont aussi inégaux dans moins de 1&#xa0;% de tels comptes.</translation>
+    </message>
+    <message>
+        <source>As even as fair dice are in %1 % of such counts.</source>
+        <translation>Aussi régulier que des dés honnêtes dans %1&#xa0;% de tels comptes.</translation>
+    </message>
+</context>
+<context>
     <name>EngineWords</name>
     <message>
         <source>You must put aside at least one dice !</source>
@@ -240,6 +291,29 @@
     </message>
 </context>
 <context>
+    <name>StrategyCommands</name>
+    <message>
+        <source>&amp;Easy (wins %1 % against Classic)</source>
+        <translation>&amp;Facile (gagne %1&#xa0;% contre Classique)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic (wins %1 % against Classic)</source>
+        <translation>&amp;Classique (gagne %1&#xa0;% contre Classique)</translation>
+    </message>
+    <message>
+        <source>&amp;Strong (wins %1 % against Classic)</source>
+        <translation>F&amp;ort (gagne %1&#xa0;% contre Classique)</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert (wins %1 % against Classic)</source>
+        <translation>&amp;Expert (gagne %1&#xa0;% contre Classique)</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Strength</source>
+        <translation>&amp;Force de l&apos;ordinateur</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Are you shure you want to reset the statistics ?</source>
@@ -278,10 +352,6 @@
         <translation>&amp;Indice</translation>
     </message>
     <message>
-        <source>&amp;Expert Computer</source>
-        <translation>Ordinateur &amp;expert</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -300,6 +370,10 @@
     <message>
         <source>Next Player</source>
         <translation>Joueur suivant</translation>
+    </message>
+    <message>
+        <source>&amp;Dice Record...</source>
+        <translation>&amp;Relevé des dés...</translation>
     </message>
 </context>
 <context>

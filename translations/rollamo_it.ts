@@ -68,6 +68,57 @@
     </message>
 </context>
 <context>
+    <name>DiceRecordDialog</name>
+    <message>
+        <source>Dice Record</source>
+        <translation>Registro dei dadi</translation>
+    </message>
+    <message>
+        <source>Face %1</source>
+        <translation>Faccia %1</translation>
+    </message>
+    <message>
+        <source>Dice thrown</source>
+        <translation>Dadi lanciati</translation>
+    </message>
+    <message>
+        <source>Chi-square</source>
+        <translation>Chi quadrato</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Questa partita</translation>
+    </message>
+    <message>
+        <source>Since the last reset</source>
+        <translation>Dall&apos;ultimo azzeramento</translation>
+    </message>
+    <message>
+        <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
+        <translation>Dadi onesti mostrano ogni faccia in un sesto dei lanci, il %1%.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <translation>%1 (%2%)</translation>
+    </message>
+    <message>
+        <source>No dice thrown yet.</source>
+        <translation>Nessun dado lanciato finora.</translation>
+    </message>
+    <message>
+        <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
+        <translation>Dadi onesti sono così irregolari in meno dell&apos;1% di tali conteggi.</translation>
+    </message>
+    <message>
+        <source>As even as fair dice are in %1 % of such counts.</source>
+        <translation>Regolare quanto dadi onesti nel %1% di tali conteggi.</translation>
+    </message>
+</context>
+<context>
     <name>EngineWords</name>
     <message>
         <source>You must put aside at least one dice !</source>
@@ -240,6 +291,29 @@
     </message>
 </context>
 <context>
+    <name>StrategyCommands</name>
+    <message>
+        <source>&amp;Easy (wins %1 % against Classic)</source>
+        <translation>&amp;Facile (vince il %1% contro Classico)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic (wins %1 % against Classic)</source>
+        <translation>&amp;Classico (vince il %1% contro Classico)</translation>
+    </message>
+    <message>
+        <source>&amp;Strong (wins %1 % against Classic)</source>
+        <translation>F&amp;orte (vince il %1% contro Classico)</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert (wins %1 % against Classic)</source>
+        <translation>&amp;Esperto (vince il %1% contro Classico)</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Strength</source>
+        <translation>&amp;Forza del computer</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Are you shure you want to reset the statistics ?</source>
@@ -278,10 +352,6 @@
         <translation>&amp;Suggerimento</translation>
     </message>
     <message>
-        <source>&amp;Expert Computer</source>
-        <translation>Computer &amp;esperto</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
     </message>
@@ -300,6 +370,10 @@
     <message>
         <source>Next Player</source>
         <translation>Prossimo giocatore</translation>
+    </message>
+    <message>
+        <source>&amp;Dice Record...</source>
+        <translation>&amp;Registro dei dadi...</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,57 @@
     </message>
 </context>
 <context>
+    <name>DiceRecordDialog</name>
+    <message>
+        <source>Dice Record</source>
+        <translation>Dobbelsteenoverzicht</translation>
+    </message>
+    <message>
+        <source>Face %1</source>
+        <translation>Ogen %1</translation>
+    </message>
+    <message>
+        <source>Dice thrown</source>
+        <translation>Gegooide stenen</translation>
+    </message>
+    <message>
+        <source>Chi-square</source>
+        <translation>Chi-kwadraat</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Dit spel</translation>
+    </message>
+    <message>
+        <source>Since the last reset</source>
+        <translation>Sinds het wissen</translation>
+    </message>
+    <message>
+        <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
+        <translation>Eerlijke stenen tonen elk aantal ogen in een zesde van de worpen, %1 %.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <translation>%1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>No dice thrown yet.</source>
+        <translation>Nog geen stenen gegooid.</translation>
+    </message>
+    <message>
+        <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
+        <translation>Eerlijke stenen zijn zo ongelijk in minder dan 1 % van zulke tellingen.</translation>
+    </message>
+    <message>
+        <source>As even as fair dice are in %1 % of such counts.</source>
+        <translation>Zo gelijkmatig als eerlijke stenen zijn in %1 % van zulke tellingen.</translation>
+    </message>
+</context>
+<context>
     <name>EngineWords</name>
     <message>
         <source>You must put aside at least one dice !</source>
@@ -240,6 +291,29 @@
     </message>
 </context>
 <context>
+    <name>StrategyCommands</name>
+    <message>
+        <source>&amp;Easy (wins %1 % against Classic)</source>
+        <translation>&amp;Makkelijk (wint %1 % tegen Klassiek)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic (wins %1 % against Classic)</source>
+        <translation>&amp;Klassiek (wint %1 % tegen Klassiek)</translation>
+    </message>
+    <message>
+        <source>&amp;Strong (wins %1 % against Classic)</source>
+        <translation>&amp;Sterk (wint %1 % tegen Klassiek)</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert (wins %1 % against Classic)</source>
+        <translation>&amp;Expert (wint %1 % tegen Klassiek)</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Strength</source>
+        <translation>Computer&amp;sterkte</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Are you shure you want to reset the statistics ?</source>
@@ -278,10 +352,6 @@
         <translation>&amp;Tip</translation>
     </message>
     <message>
-        <source>&amp;Expert Computer</source>
-        <translation>&amp;Expertcomputer</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
@@ -300,6 +370,10 @@
     <message>
         <source>Next Player</source>
         <translation>Volgende speler</translation>
+    </message>
+    <message>
+        <source>&amp;Dice Record...</source>
+        <translation>&amp;Dobbelsteenoverzicht...</translation>
     </message>
 </context>
 <context>

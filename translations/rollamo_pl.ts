@@ -68,6 +68,57 @@
     </message>
 </context>
 <context>
+    <name>DiceRecordDialog</name>
+    <message>
+        <source>Dice Record</source>
+        <translation>Zapis kości</translation>
+    </message>
+    <message>
+        <source>Face %1</source>
+        <translation>Oczka %1</translation>
+    </message>
+    <message>
+        <source>Dice thrown</source>
+        <translation>Rzucone kości</translation>
+    </message>
+    <message>
+        <source>Chi-square</source>
+        <translation>Chi-kwadrat</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Ta gra</translation>
+    </message>
+    <message>
+        <source>Since the last reset</source>
+        <translation>Od wyzerowania</translation>
+    </message>
+    <message>
+        <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
+        <translation>Uczciwe kości pokazują każde oczko w jednej szóstej rzutów, %1 %.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <translation>%1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>No dice thrown yet.</source>
+        <translation>Nie rzucono jeszcze żadnej kości.</translation>
+    </message>
+    <message>
+        <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
+        <translation>Uczciwe kości są tak nierówne w mniej niż 1 % takich zliczeń.</translation>
+    </message>
+    <message>
+        <source>As even as fair dice are in %1 % of such counts.</source>
+        <translation>Tak równe, jak uczciwe kości w %1 % takich zliczeń.</translation>
+    </message>
+</context>
+<context>
     <name>EngineWords</name>
     <message>
         <source>You must put aside at least one dice !</source>
@@ -241,6 +292,29 @@
     </message>
 </context>
 <context>
+    <name>StrategyCommands</name>
+    <message>
+        <source>&amp;Easy (wins %1 % against Classic)</source>
+        <translation>Ł&amp;atwy (wygrywa %1 % z Klasycznym)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic (wins %1 % against Classic)</source>
+        <translation>&amp;Klasyczny (wygrywa %1 % z Klasycznym)</translation>
+    </message>
+    <message>
+        <source>&amp;Strong (wins %1 % against Classic)</source>
+        <translation>&amp;Silny (wygrywa %1 % z Klasycznym)</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert (wins %1 % against Classic)</source>
+        <translation>&amp;Ekspert (wygrywa %1 % z Klasycznym)</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Strength</source>
+        <translation>&amp;Siła komputera</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Are you shure you want to reset the statistics ?</source>
@@ -279,10 +353,6 @@
         <translation>Po&amp;dpowiedź</translation>
     </message>
     <message>
-        <source>&amp;Expert Computer</source>
-        <translation>&amp;Komputer ekspert</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Pomoc</translation>
     </message>
@@ -301,6 +371,10 @@
     <message>
         <source>Next Player</source>
         <translation>Następny gracz</translation>
+    </message>
+    <message>
+        <source>&amp;Dice Record...</source>
+        <translation>Zapis &amp;kości...</translation>
     </message>
 </context>
 <context>

@@ -68,6 +68,57 @@
     </message>
 </context>
 <context>
+    <name>DiceRecordDialog</name>
+    <message>
+        <source>Dice Record</source>
+        <translation>Registro dos dados</translation>
+    </message>
+    <message>
+        <source>Face %1</source>
+        <translation>Face %1</translation>
+    </message>
+    <message>
+        <source>Dice thrown</source>
+        <translation>Dados lançados</translation>
+    </message>
+    <message>
+        <source>Chi-square</source>
+        <translation>Qui-quadrado</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Este jogo</translation>
+    </message>
+    <message>
+        <source>Since the last reset</source>
+        <translation>Desde a última zeragem</translation>
+    </message>
+    <message>
+        <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
+        <translation>Dados honestos mostram cada face em um sexto dos lançamentos, %1 %.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <translation>%1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>No dice thrown yet.</source>
+        <translation>Nenhum dado lançado ainda.</translation>
+    </message>
+    <message>
+        <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
+        <translation>Dados honestos ficam tão desiguais em menos de 1 % dessas contagens.</translation>
+    </message>
+    <message>
+        <source>As even as fair dice are in %1 % of such counts.</source>
+        <translation>Tão uniforme quanto dados honestos em %1 % dessas contagens.</translation>
+    </message>
+</context>
+<context>
     <name>EngineWords</name>
     <message>
         <source>You must put aside at least one dice !</source>
@@ -240,6 +291,29 @@
     </message>
 </context>
 <context>
+    <name>StrategyCommands</name>
+    <message>
+        <source>&amp;Easy (wins %1 % against Classic)</source>
+        <translation>&amp;Fácil (vence %1 % contra Clássico)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic (wins %1 % against Classic)</source>
+        <translation>&amp;Clássico (vence %1 % contra Clássico)</translation>
+    </message>
+    <message>
+        <source>&amp;Strong (wins %1 % against Classic)</source>
+        <translation>F&amp;orte (vence %1 % contra Clássico)</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert (wins %1 % against Classic)</source>
+        <translation>&amp;Especialista (vence %1 % contra Clássico)</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Strength</source>
+        <translation>&amp;Força do computador</translation>
+    </message>
+</context>
+<context>
     <name>TForm1</name>
     <message>
         <source>Are you shure you want to reset the statistics ?</source>
@@ -278,10 +352,6 @@
         <translation>&amp;Dica</translation>
     </message>
     <message>
-        <source>&amp;Expert Computer</source>
-        <translation>Computador &amp;especialista</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Ajuda</translation>
     </message>
@@ -300,6 +370,10 @@
     <message>
         <source>Next Player</source>
         <translation>Próximo jogador</translation>
+    </message>
+    <message>
+        <source>&amp;Dice Record...</source>
+        <translation>&amp;Registro dos dados...</translation>
     </message>
 </context>
 <context>

@@ -237,8 +237,9 @@ TEST_F(MenuCommandsTest, TheButtonsSayHowToStartAGameOnlyWhileNoneRuns) {
             QHelpEvent tip(QEvent::ToolTip, middle, button->mapToGlobal(middle));
             QApplication::sendEvent(button, &tip);
             EXPECT_EQ(QToolTip::isVisible(), running == 0) << name << " running=" << running;
-            if (running == 0)
+            if (running == 0) {
                 EXPECT_EQ(QToolTip::text(), "No game is running. Choose Game, New to start one.");
+            }
         }
     }
     QToolTip::hideText();

@@ -119,9 +119,10 @@ TEST_F(StartupTest, MenuHasEveryItemInOrderWithShortcutsOnlyForTheHint) {
          {{"ShowComputer1", "&Show Computer", {}, true},
           {"Statistics1", "Statistics"},
           {"ResetStatistics1", "Reset Statistics"},
+          {"DiceRecord1", "&Dice Record..."},
           {"N3", ""},
           {"Hint1", "&Hint", QKeySequence("Ctrl+H")},
-          {"ExpertComputer1", "&Expert Computer", {}, true}}},
+          {"ComputerStrength1", "&Computer Strength"}}},
         {"&Help", {{"Contents1", "&Contents"}, {"N2", ""}, {"About1", "&About"}}},
     };
     StartForm();
