@@ -24,8 +24,10 @@ from atspi_session import STEP_LIMIT, expect, run, session, wait_until  # noqa: 
 GERMAN = {"LANG": "de_DE.UTF-8", "LANGUAGE": "de"}
 MENUS = {
     "Spiel": ["Neu", "Beenden"],
-    "Optionen": ["Computerzüge zeigen", "Statistik", "Statistik zurücksetzen", "Tipp",
-                 "Expertencomputer"],
+    "Optionen": ["Computerzüge zeigen", "Statistik", "Statistik zurücksetzen", "Würfelbilanz...",
+                 "Tipp", "Computerstärke", "Leicht (gewinnt 36 % gegen Klassisch)",
+                 "Klassisch (gewinnt 50 % gegen Klassisch)", "Stark (gewinnt 58 % gegen Klassisch)",
+                 "Experte (gewinnt 59 % gegen Klassisch)"],
     "Hilfe": ["Inhalt", "Über Rollamo"],
 }
 NO_DICE_ASIDE = "Mindestens ein Würfel muss beiseitegelegt werden!"
