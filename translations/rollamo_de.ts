@@ -68,6 +68,56 @@
     </message>
 </context>
 <context>
+    <name>CoachCommands</name>
+    <message>
+        <source>C&amp;oach</source>
+        <translation>T&amp;rainer</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWords</name>
+    <message>
+        <source>put aside %1 and throw again</source>
+        <translation>%1 beiseitelegen und weiterwürfeln</translation>
+    </message>
+    <message>
+        <source>put aside %1 and end the turn</source>
+        <translation>%1 beiseitelegen und den Zug beenden</translation>
+    </message>
+    <message>
+        <source>Coach: best move.</source>
+        <translation>Trainer: beste Entscheidung.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
+        <translation>Trainer: Das kostete %1 % deiner Gewinnchance; am besten wäre: %2.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
+        <translation>Trainer: Das kostete im Schnitt %1 Punkte dieses Zuges; am besten wäre: %2.</translation>
+    </message>
+    <message>
+        <source>Coach: %1 made %2 decisions, %3 of them best.</source>
+        <translation>Trainer: %1 hat %2 Entscheidungen getroffen, %3 davon die besten.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 % of the chance to win.</source>
+        <translation>Zusammen kosteten sie %1 % der Gewinnchance.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 points of turns on average.</source>
+        <translation>Zusammen kosteten sie im Schnitt %1 Punkte der Züge.</translation>
+    </message>
+    <message>
+        <source>round %1 (%2)</source>
+        <translation>Runde %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Costliest: %1.</source>
+        <translation>Am teuersten: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DiceRecordDialog</name>
     <message>
         <source>Dice Record</source>

@@ -68,6 +68,56 @@
     </message>
 </context>
 <context>
+    <name>CoachCommands</name>
+    <message>
+        <source>C&amp;oach</source>
+        <translation>E&amp;ntrenador</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWords</name>
+    <message>
+        <source>put aside %1 and throw again</source>
+        <translation>apartar %1 y volver a tirar</translation>
+    </message>
+    <message>
+        <source>put aside %1 and end the turn</source>
+        <translation>apartar %1 y terminar el turno</translation>
+    </message>
+    <message>
+        <source>Coach: best move.</source>
+        <translation>Entrenador: la mejor jugada.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
+        <translation>Entrenador: eso costó el %1 % de tu probabilidad de ganar; lo mejor era %2.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
+        <translation>Entrenador: eso costó de media %1 puntos de este turno; lo mejor era %2.</translation>
+    </message>
+    <message>
+        <source>Coach: %1 made %2 decisions, %3 of them best.</source>
+        <translation>Entrenador: %1 tomó %2 decisiones, %3 de ellas las mejores.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 % of the chance to win.</source>
+        <translation>En total costaron el %1 % de la probabilidad de ganar.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 points of turns on average.</source>
+        <translation>En total costaron de media %1 puntos de los turnos.</translation>
+    </message>
+    <message>
+        <source>round %1 (%2)</source>
+        <translation>ronda %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Costliest: %1.</source>
+        <translation>Las más caras: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DiceRecordDialog</name>
     <message>
         <source>Dice Record</source>

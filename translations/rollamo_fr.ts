@@ -68,6 +68,56 @@
     </message>
 </context>
 <context>
+    <name>CoachCommands</name>
+    <message>
+        <source>C&amp;oach</source>
+        <translation>E&amp;ntraîneur</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWords</name>
+    <message>
+        <source>put aside %1 and throw again</source>
+        <translation>mettre de côté %1 et relancer</translation>
+    </message>
+    <message>
+        <source>put aside %1 and end the turn</source>
+        <translation>mettre de côté %1 et finir le tour</translation>
+    </message>
+    <message>
+        <source>Coach: best move.</source>
+        <translation>Entraîneur&#xa0;: meilleur choix.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
+        <translation>Entraîneur&#xa0;: cela a coûté %1&#xa0;% de vos chances de gagner&#xa0;; le mieux était de %2.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
+        <translation>Entraîneur&#xa0;: cela a coûté en moyenne %1 points de ce tour&#xa0;; le mieux était de %2.</translation>
+    </message>
+    <message>
+        <source>Coach: %1 made %2 decisions, %3 of them best.</source>
+        <translation>Entraîneur&#xa0;: %1 a pris %2 décisions, dont %3 les meilleures.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 % of the chance to win.</source>
+        <translation>En tout, elles ont coûté %1&#xa0;% des chances de gagner.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 points of turns on average.</source>
+        <translation>En tout, elles ont coûté en moyenne %1 points des tours.</translation>
+    </message>
+    <message>
+        <source>round %1 (%2)</source>
+        <translation>manche %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Costliest: %1.</source>
+        <translation>Les plus coûteuses&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DiceRecordDialog</name>
     <message>
         <source>Dice Record</source>

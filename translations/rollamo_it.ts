@@ -68,6 +68,56 @@
     </message>
 </context>
 <context>
+    <name>CoachCommands</name>
+    <message>
+        <source>C&amp;oach</source>
+        <translation>A&amp;llenatore</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWords</name>
+    <message>
+        <source>put aside %1 and throw again</source>
+        <translation>mettere da parte %1 e rilanciare</translation>
+    </message>
+    <message>
+        <source>put aside %1 and end the turn</source>
+        <translation>mettere da parte %1 e finire il turno</translation>
+    </message>
+    <message>
+        <source>Coach: best move.</source>
+        <translation>Allenatore: la scelta migliore.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
+        <translation>Allenatore: è costato il %1% della tua probabilità di vincere; la cosa migliore era %2.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
+        <translation>Allenatore: è costato in media %1 punti di questo turno; la cosa migliore era %2.</translation>
+    </message>
+    <message>
+        <source>Coach: %1 made %2 decisions, %3 of them best.</source>
+        <translation>Allenatore: %1 ha preso %2 decisioni, %3 delle quali le migliori.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 % of the chance to win.</source>
+        <translation>In tutto sono costate il %1% della probabilità di vincere.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 points of turns on average.</source>
+        <translation>In tutto sono costate in media %1 punti dei turni.</translation>
+    </message>
+    <message>
+        <source>round %1 (%2)</source>
+        <translation>giro %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Costliest: %1.</source>
+        <translation>Le più costose: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DiceRecordDialog</name>
     <message>
         <source>Dice Record</source>

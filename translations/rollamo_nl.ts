@@ -68,6 +68,56 @@
     </message>
 </context>
 <context>
+    <name>CoachCommands</name>
+    <message>
+        <source>C&amp;oach</source>
+        <translation>C&amp;oach</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWords</name>
+    <message>
+        <source>put aside %1 and throw again</source>
+        <translation>%1 opzij leggen en opnieuw gooien</translation>
+    </message>
+    <message>
+        <source>put aside %1 and end the turn</source>
+        <translation>%1 opzij leggen en de beurt beëindigen</translation>
+    </message>
+    <message>
+        <source>Coach: best move.</source>
+        <translation>Coach: de beste keuze.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
+        <translation>Coach: dat kostte %1 % van je winkans; het beste was %2.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
+        <translation>Coach: dat kostte gemiddeld %1 punten van deze beurt; het beste was %2.</translation>
+    </message>
+    <message>
+        <source>Coach: %1 made %2 decisions, %3 of them best.</source>
+        <translation>Coach: %1 nam %2 beslissingen, waarvan %3 de beste.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 % of the chance to win.</source>
+        <translation>Samen kostten ze %1 % van de winkans.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 points of turns on average.</source>
+        <translation>Samen kostten ze gemiddeld %1 punten van de beurten.</translation>
+    </message>
+    <message>
+        <source>round %1 (%2)</source>
+        <translation>ronde %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Costliest: %1.</source>
+        <translation>Het duurst: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DiceRecordDialog</name>
     <message>
         <source>Dice Record</source>

@@ -68,6 +68,56 @@
     </message>
 </context>
 <context>
+    <name>CoachCommands</name>
+    <message>
+        <source>C&amp;oach</source>
+        <translation>T&amp;rener</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWords</name>
+    <message>
+        <source>put aside %1 and throw again</source>
+        <translation>odłożyć %1 i rzucać dalej</translation>
+    </message>
+    <message>
+        <source>put aside %1 and end the turn</source>
+        <translation>odłożyć %1 i zakończyć kolejkę</translation>
+    </message>
+    <message>
+        <source>Coach: best move.</source>
+        <translation>Trener: najlepszy wybór.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
+        <translation>Trener: to kosztowało %1 % twojej szansy na wygraną; najlepiej było %2.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
+        <translation>Trener: to kosztowało średnio %1 punktu tej kolejki; najlepiej było %2.</translation>
+    </message>
+    <message>
+        <source>Coach: %1 made %2 decisions, %3 of them best.</source>
+        <translation>Trener: %1 podjął %2 decyzji, z czego %3 najlepszych.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 % of the chance to win.</source>
+        <translation>Łącznie kosztowały %1 % szansy na wygraną.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 points of turns on average.</source>
+        <translation>Łącznie kosztowały średnio %1 punktu kolejek.</translation>
+    </message>
+    <message>
+        <source>round %1 (%2)</source>
+        <translation>runda %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Costliest: %1.</source>
+        <translation>Najkosztowniejsze: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DiceRecordDialog</name>
     <message>
         <source>Dice Record</source>

@@ -68,6 +68,56 @@
     </message>
 </context>
 <context>
+    <name>CoachCommands</name>
+    <message>
+        <source>C&amp;oach</source>
+        <translation>Trei&amp;nador</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWords</name>
+    <message>
+        <source>put aside %1 and throw again</source>
+        <translation>separar %1 e lançar de novo</translation>
+    </message>
+    <message>
+        <source>put aside %1 and end the turn</source>
+        <translation>separar %1 e encerrar a vez</translation>
+    </message>
+    <message>
+        <source>Coach: best move.</source>
+        <translation>Treinador: a melhor jogada.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
+        <translation>Treinador: isso custou %1 % da sua chance de vencer; o melhor era %2.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
+        <translation>Treinador: isso custou em média %1 pontos desta vez; o melhor era %2.</translation>
+    </message>
+    <message>
+        <source>Coach: %1 made %2 decisions, %3 of them best.</source>
+        <translation>Treinador: %1 tomou %2 decisões, %3 delas as melhores.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 % of the chance to win.</source>
+        <translation>No total custaram %1 % da chance de vencer.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 points of turns on average.</source>
+        <translation>No total custaram em média %1 pontos das vezes.</translation>
+    </message>
+    <message>
+        <source>round %1 (%2)</source>
+        <translation>rodada %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Costliest: %1.</source>
+        <translation>As mais caras: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DiceRecordDialog</name>
     <message>
         <source>Dice Record</source>

@@ -68,6 +68,56 @@
     </message>
 </context>
 <context>
+    <name>CoachCommands</name>
+    <message>
+        <source>C&amp;oach</source>
+        <translation>Т&amp;ренер</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWords</name>
+    <message>
+        <source>put aside %1 and throw again</source>
+        <translation>отложить %1 и бросать дальше</translation>
+    </message>
+    <message>
+        <source>put aside %1 and end the turn</source>
+        <translation>отложить %1 и закончить ход</translation>
+    </message>
+    <message>
+        <source>Coach: best move.</source>
+        <translation>Тренер: лучший выбор.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
+        <translation>Тренер: это стоило %1 % шанса на победу; лучше было %2.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
+        <translation>Тренер: это стоило в среднем %1 очка за этот ход; лучше было %2.</translation>
+    </message>
+    <message>
+        <source>Coach: %1 made %2 decisions, %3 of them best.</source>
+        <translation>Тренер: %1 принял решений: %2, из них лучших: %3.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 % of the chance to win.</source>
+        <translation>Всего они стоили %1 % шанса на победу.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 points of turns on average.</source>
+        <translation>Всего они стоили в среднем %1 очка за ходы.</translation>
+    </message>
+    <message>
+        <source>round %1 (%2)</source>
+        <translation>круг %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Costliest: %1.</source>
+        <translation>Самые дорогие: %1.</translation>
+    </message>
+</context>
+<context>
     <name>DiceRecordDialog</name>
     <message>
         <source>Dice Record</source>

@@ -6,22 +6,11 @@
 #include "EngineHooks.h"
 #include "GameState.h"
 
-namespace {
-// Runs `after` once the hook installed now has run.
-template <typename... Args>
-void follow(std::function<void(Args...)>& hook, const std::function<void()>& after) {
-    hook = [before = std::move(hook), after](Args... args) {
-        CallHook(before, args...);
-        after();
-    };
-}
-} // namespace
-
 DiceWatch::DiceWatch(std::function<void()> onChange) : changed(std::move(onChange)) {
     // A new game's board is repainted once, as it starts, and only then.
-    follow(Hooks.RepaintBoard, [this] { gameStarts(); });
-    follow(Hooks.ScatterDice, [this] { diceThrown(); });
-    follow(Hooks.UpdateStatistics, std::function<void()>([this] { record(); }));
+    RunAfterHook(Hooks.RepaintBoard, [this] { gameStarts(); });
+    RunAfterHook(Hooks.ScatterDice, [this] { diceThrown(); });
+    RunAfterHook(Hooks.UpdateStatistics, [this] { record(); });
 }
 
 DiceWatch::~DiceWatch() {

@@ -72,8 +72,8 @@ const Wording Spoken{
     QT_TRANSLATE_NOOP("HintWords", "Put aside %1."),
     [](const GameState& game, int die) { return DieName(die, game.DieFace[die]); }};
 
-std::string dice(const GameState& game, const std::array<bool, DiceCount>& which,
-                 const Wording& wording) {
+std::string diceIn(const GameState& game, const std::array<bool, DiceCount>& which,
+                   const Wording& wording) {
     std::string list;
     for (int die = 0; die < DiceCount; ++die) {
         if (!which[die]) continue;
@@ -90,10 +90,10 @@ std::string moveText(const GameState& game, const TurnMove& move, const Wording&
         takeBack[die] = game.DieState[die] == PutAside && !move.aside[die];
         allAside = allAside && (move.aside[die] || game.DieState[die] == KeptAside);
     }
-    const QString aside = QString::fromStdString(dice(game, move.aside, wording));
+    const QString aside = QString::fromStdString(diceIn(game, move.aside, wording));
     QString text = aside.isEmpty() ? HintWords::tr("Nothing here scores.")
                                    : HintWords::tr(wording.putAside).arg(aside);
-    const QString back = QString::fromStdString(dice(game, takeBack, wording));
+    const QString back = QString::fromStdString(diceIn(game, takeBack, wording));
     if (!back.isEmpty()) text += " " + HintWords::tr("Take back: %1.").arg(back);
     text += "\n";
     if (!move.throwAgain) return words(text + HintWords::tr("Then end the turn with Next Player."));
@@ -111,6 +111,10 @@ std::string pointsPolicyReason(const WinTable* table, bool tableComing) {
     return words(HintWords::tr("This is the points policy's advice: there is no strategy table."));
 }
 } // namespace
+
+std::string DiceList(const GameState& game, const std::array<bool, DiceCount>& which, bool spoken) {
+    return diceIn(game, which, spoken ? Spoken : Shown);
+}
 
 bool IsTwoSeatGame(const GameState& game) {
     return std::ranges::count_if(game.PlayerKind, [](SeatKind kind) { return kind != NoPlayer; }) ==

@@ -3,6 +3,7 @@
 #include "StrategyCommands.h"
 
 #include "BoardChanges.h"
+#include "CoachCommands.h"
 #include "ComputerSeats.h"
 #include "EngineHooks.h"
 #include "HintAdvice.h"
@@ -70,6 +71,12 @@ StrategyCommands::StrategyCommands(QWidget* gameWindow, QWidget& boardArea, QAct
     addStrengthMenu(options);
     useChosenComputer();
     WatchBoardChanges([this] { boardChanged(); });
+    coach = new CoachCommands(
+        this, options, board, *box, [this] { return solve->Table(); }, refused);
+    connect(coach, &CoachCommands::ticked, this, [this] {
+        solveWanted = true;
+        solveIfNeeded();
+    });
     boardChanged();
     connect(solve, &TableSolve::progressed, box,
             [this](int percent) { box->ShowSolveProgress(percent, solve->SolveNotes()); });
@@ -128,11 +135,11 @@ void StrategyCommands::ChooseStrength(ComputerStrength chosen) {
     solveIfNeeded();
 }
 
-// The table serves two-seat games only, and a hint or an expert seat in one.
+// The table serves two-seat games only, and a hint, the coach or an expert
+// seat in one.
 void StrategyCommands::solveIfNeeded() {
-    if (solveWanted && Game.GameRunning == 1 && IsTwoSeatGame(Game) &&
-        strength == ComputerStrength::Expert)
-        solve->Start();
+    const bool served = strength == ComputerStrength::Expert || (coach && coach->Ticked());
+    if (solveWanted && Game.GameRunning == 1 && IsTwoSeatGame(Game) && served) solve->Start();
 }
 
 void StrategyCommands::useChosenComputer() {

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+class CoachCommands;
 class HintBox;
 class HintMarks;
 class QAction;
@@ -25,9 +26,9 @@ class StrategyCommands final : public QObject {
     Q_OBJECT
 
   public:
-    // Takes the Hint item, adds Computer Strength to the end of `options` and
+    // Takes the Hint item, adds Computer Strength and Coach to the end of `options` and
     // wraps the engine hooks installed by now. board holds the two buttons
-    // Button1 and Button2. While `refused` says so, no strength is chosen.
+    // Button1 and Button2. While `refused` says so, neither is changed.
     StrategyCommands(QWidget* game, QWidget& board, QAction& hint, QMenu& options,
                      std::function<bool()> refused);
 
@@ -52,6 +53,7 @@ class StrategyCommands final : public QObject {
     HintMarks* marks;
     HintBox* box;
     TableSolve* solve;
+    CoachCommands* coach = nullptr;
     std::function<void()> classicTurn;
     // Once cancelled, the table is computed again only when asked for.
     bool solveWanted = true;

@@ -122,7 +122,8 @@ TEST_F(StartupTest, MenuHasEveryItemInOrderWithShortcutsOnlyForTheHint) {
           {"DiceRecord1", "&Dice Record..."},
           {"N3", ""},
           {"Hint1", "&Hint", QKeySequence("Ctrl+H")},
-          {"ComputerStrength1", "&Computer Strength"}}},
+          {"ComputerStrength1", "&Computer Strength"},
+          {"Coach1", "C&oach", {}, true}}},
         {"&Help", {{"Contents1", "&Contents"}, {"N2", ""}, {"About1", "&About"}}},
     };
     StartForm();

@@ -27,7 +27,7 @@ MENUS = {
     "Optionen": ["Computerzüge zeigen", "Statistik", "Statistik zurücksetzen", "Würfelbilanz...",
                  "Tipp", "Computerstärke", "Leicht (gewinnt 36 % gegen Klassisch)",
                  "Klassisch (gewinnt 50 % gegen Klassisch)", "Stark (gewinnt 58 % gegen Klassisch)",
-                 "Experte (gewinnt 59 % gegen Klassisch)"],
+                 "Experte (gewinnt 59 % gegen Klassisch)", "Trainer"],
     "Hilfe": ["Inhalt", "Über Rollamo"],
 }
 NO_DICE_ASIDE = "Mindestens ein Würfel muss beiseitegelegt werden!"
