@@ -7,6 +7,7 @@
 #include "EngineHooks.h"
 #include "GameCommands.h"
 #include "GameState.h"
+#include "ManySeats.h"
 #include "Scoring.h"
 #include "Strategy.h"
 
@@ -43,7 +44,7 @@ void PlayTurnByMoves(const std::function<TurnMove(const GameState&)>& choose) {
 }
 
 void PlayStrategyTurn(const WinTable* table) {
-    PlayTurnByMoves([table](const GameState& game) { return Advise(game, table).move; });
+    PlayTurnByMoves([table](const GameState& game) { return ExpertMove(game, table); });
 }
 
 void PlayEasyTurn() {

@@ -180,10 +180,10 @@ Plays Rollamo games of computer seats without a window and prints what happened.
                  least one not none (default cpu,cpu,none,none): cpu is the
                  classic computer, points banks the most points a turn can on
                  average, expert plays to win (solved for two seats; in games
-                 of more seats it plays as points), easy plays as a cautious
-                 beginner
-  --table FILE   the expert's table for two-seat games (default: the one the
-                 package installs, then $XDG_CACHE_HOME/rollamo/win-table.bin);
+                 of more seats it plays the two-seat game against the seat it
+                 is least likely to beat), easy plays as a cautious beginner
+  --table FILE   the expert's table (default: the one the package
+                 installs, then $XDG_CACHE_HOME/rollamo/win-table.bin);
                  computed and written there when missing, out of date or
                  damaged, which takes minutes; a file that is not a table,
                  or not in a folder of the user's own, is left alone

@@ -46,6 +46,11 @@ int wholePerCent(const StrengthFigure& figure) {
     return static_cast<int>(std::lround(100 * share));
 }
 
+int takenSeats() {
+    return static_cast<int>(
+        std::ranges::count_if(Game.PlayerKind, [](SeatKind kind) { return kind != NoPlayer; }));
+}
+
 bool humanOnTurn() {
     return Game.GameRunning == 1 && IsSeat(Game.CurrentPlayer) &&
            Game.PlayerKind[Game.CurrentPlayer] == Human;
@@ -135,11 +140,12 @@ void StrategyCommands::ChooseStrength(ComputerStrength chosen) {
     solveIfNeeded();
 }
 
-// The table serves two-seat games only, and a hint, the coach or an expert
-// seat in one.
+// The table serves a hint or the coach in a two-seat game, and expert seats in
+// a game of two seats or more.
 void StrategyCommands::solveIfNeeded() {
-    const bool served = strength == ComputerStrength::Expert || (coach && coach->Ticked());
-    if (solveWanted && Game.GameRunning == 1 && IsTwoSeatGame(Game) && served) solve->Start();
+    const bool expert = strength == ComputerStrength::Expert && takenSeats() >= 2;
+    const bool coached = coach && coach->Ticked() && IsTwoSeatGame(Game);
+    if (solveWanted && Game.GameRunning == 1 && (expert || coached)) solve->Start();
 }
 
 void StrategyCommands::useChosenComputer() {
