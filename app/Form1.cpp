@@ -255,11 +255,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
+// The coach weighs a human's decision before the engine takes it.
 void TForm1::Button1Click() {
+    strategy->AboutToDecide(true);
     ThrowDice();
 }
 
 void TForm1::Button2Click() {
+    strategy->AboutToDecide(false);
     NextPlayer();
 }
 

@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QMenu>
-#include <QPushButton>
 
 #include <string>
 
@@ -31,7 +30,7 @@ TurnMove decision(bool throwAgain) {
 
 } // namespace
 
-CoachCommands::CoachCommands(QObject* parent, QMenu& options, QWidget& board, HintBox& hintBox,
+CoachCommands::CoachCommands(QObject* parent, QMenu& options, HintBox& hintBox,
                              std::function<const WinTable*()> winTable,
                              std::function<bool()> refusedNow)
     : QObject(parent), tick(options.addAction(tr("C&oach"))), box(hintBox),
@@ -40,11 +39,6 @@ CoachCommands::CoachCommands(QObject* parent, QMenu& options, QWidget& board, Hi
     tick->setCheckable(true);
     tick->setChecked(ReadSettingNumber("Game", "Coach", "0", NumberCapacity) == 1);
     connect(tick, &QAction::triggered, this, &CoachCommands::Coach1Click);
-    // Pressed comes before the click that runs the command, by mouse, key or
-    // a screen reader alike.
-    for (const auto& [name, throwAgain] : {std::pair{"Button1", true}, {"Button2", false}})
-        connect(board.findChild<QPushButton*>(name), &QPushButton::pressed, this,
-                [this, throwAgain = throwAgain] { aboutToDecide(throwAgain); });
     // Only a taken throw scatters the dice and only a taken Next Player draws the
     // score board; a Next Player that ends the game reaches the statistics first.
     RunAfterHook(Hooks.ScatterDice, [this] { decided(); });
@@ -66,7 +60,7 @@ void CoachCommands::Coach1Click() {
     emit ticked();
 }
 
-void CoachCommands::aboutToDecide(bool throwAgain) {
+void CoachCommands::AboutToDecide(bool throwAgain) {
     pending.reset();
     if (!Ticked() || !humanDecides()) return;
     const TurnMove made = decision(throwAgain);

@@ -28,17 +28,20 @@ class CoachCommands final : public QObject {
     // Adds the tick to the end of `options` and wraps the engine hooks
     // installed by now. `table` gives the win policy's table when there is one.
     // While `refused` says so, the tick is not changed.
-    CoachCommands(QObject* parent, QMenu& options, QWidget& board, HintBox& box,
+    CoachCommands(QObject* parent, QMenu& options, HintBox& box,
                   std::function<const WinTable*()> table, std::function<bool()> refused);
 
     bool Ticked() const;
     void Coach1Click();
+    // Throw Dice (throwAgain) or Next Player is about to run, by button, key
+    // or screen reader: the decision is weighed now, and told once the engine
+    // takes it.
+    void AboutToDecide(bool throwAgain);
 
   signals:
     void ticked();
 
   private:
-    void aboutToDecide(bool throwAgain);
     void decided();
     void gameEnded();
     void gameStarts();

@@ -77,7 +77,7 @@ StrategyCommands::StrategyCommands(QWidget* gameWindow, QWidget& boardArea, QAct
     useChosenComputer();
     WatchBoardChanges([this] { boardChanged(); });
     coach = new CoachCommands(
-        this, options, board, *box, [this] { return solve->Table(); }, refused);
+        this, options, *box, [this] { return solve->Table(); }, refused);
     connect(coach, &CoachCommands::ticked, this, [this] {
         solveWanted = true;
         solveIfNeeded();
@@ -102,6 +102,10 @@ void StrategyCommands::Hint1Click() {
     if (!humanOnTurn()) return;
     if (IsTwoSeatGame(Game) && solveWanted) solve->Start();
     showHint();
+}
+
+void StrategyCommands::AboutToDecide(bool throwAgain) {
+    coach->AboutToDecide(throwAgain);
 }
 
 void StrategyCommands::addStrengthMenu(QMenu& options) {

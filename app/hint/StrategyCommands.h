@@ -34,6 +34,8 @@ class StrategyCommands final : public QObject {
 
     void Hint1Click();
     void ChooseStrength(ComputerStrength chosen);
+    // Throw Dice (throwAgain) or Next Player is about to run.
+    void AboutToDecide(bool throwAgain);
 
   private:
     void addStrengthMenu(QMenu& options);
