@@ -12,6 +12,9 @@
 #include "Clock.h"
 #include "ComputerTurn.h"
 #include "DicePlaces.h"
+#include "DiceRecord.h"
+#include "DiceRecordDialog.h"
+#include "DiceWatch.h"
 #include "EngineHooks.h"
 #include "EngineWords.h"
 #include "GameCommands.h"
@@ -30,6 +33,7 @@
 #include "ReturnPresses.h"
 #include "ScreenPlace.h"
 #include "SettingsFile.h"
+#include "StartTips.h"
 #include "Statistics.h"
 #include "StatisticsLines.h"
 #include "StatistikDialog.h"
@@ -83,10 +87,9 @@ const std::vector<Menu> MainMenu1{
       {"ResetStatistics1", QT_TRANSLATE_NOOP("TForm1", "Reset Statistics"),
        &TForm1::ResetStatistics1Click},
       {"HouseRules1", QT_TRANSLATE_NOOP("TForm1", "House &Rules..."), &TForm1::HouseRules1Click},
+      {"DiceRecord1", QT_TRANSLATE_NOOP("TForm1", "&Dice Record..."), &TForm1::DiceRecord1Click},
       {"N3", "-", nullptr},
-      {"Hint1", QT_TRANSLATE_NOOP("TForm1", "&Hint"), &TForm1::Hint1Click},
-      {"ExpertComputer1", QT_TRANSLATE_NOOP("TForm1", "&Expert Computer"),
-       &TForm1::ExpertComputer1Click}}},
+      {"Hint1", QT_TRANSLATE_NOOP("TForm1", "&Hint"), &TForm1::Hint1Click}}},
     {"Help1",
      QT_TRANSLATE_NOOP("TForm1", "&Help"),
      {{"Contents1", QT_TRANSLATE_NOOP("TForm1", "&Contents"), &TForm1::Contents1Click},
@@ -121,13 +124,18 @@ TForm1::TForm1() {
     FormCreate();
     installHooks();
     access->WatchGame();
-    strategy = new StrategyCommands(this, *client, *menuBar()->findChild<QAction*>("Hint1"),
-                                    *menuBar()->findChild<QAction*>("ExpertComputer1"));
+    strategy =
+        new StrategyCommands(this, *client, *menuBar()->findChild<QAction*>("Hint1"),
+                             *menuBar()->findChild<QMenu*>("Options1"), HandlingEventsDuringPause);
     help = new HelpWindow(this);
     NewGameDialog = new TNewGameDialog(this);
     StatistikDialog = new TStatistikDialog(this);
     HouseRulesDialog = new THouseRulesDialog(this);
     InfoDialog = new TInfoDialog(this);
+    diceDialog = new DiceRecordDialog(this);
+    dice = std::make_unique<DiceWatch>([this] {
+        if (diceDialog->isVisible()) diceDialog->Refresh(dice->GameTally(), ReadDiceRecord());
+    });
     new HeldCloseRequest(*this, [this] { return askingToClose; });
 }
 
@@ -148,8 +156,10 @@ void TForm1::createButtons() {
     nextPlayer->setGeometry(Button2Area);
     connect(nextPlayer, &QPushButton::clicked, this, [this] { runCommand(&TForm1::Button2Click); });
 
-    ReturnPresses(*throwDice);
-    ReturnPresses(*nextPlayer);
+    for (QPushButton* button : {throwDice, nextPlayer}) {
+        ReturnPresses(*button);
+        ShowStartTip(*button);
+    }
 
     setTabOrder(throwDice, nextPlayer);
 }
@@ -263,11 +273,14 @@ void TForm1::closeEvent(QCloseEvent* event) {
         event->ignore();
 }
 
+// The coach weighs a human's decision before the engine takes it.
 void TForm1::Button1Click() {
+    strategy->AboutToDecide(true);
     ThrowDice();
 }
 
 void TForm1::Button2Click() {
+    strategy->AboutToDecide(false);
     NextPlayer();
 }
 
@@ -291,19 +304,21 @@ void TForm1::Statistics1Click() {
 }
 
 void TForm1::ResetStatistics1Click() {
-    if (AskYesNo(this, tr(ResetStatisticsQuestion))) ResetStatistics(RulesInForce());
+    if (!AskYesNo(this, tr(ResetStatisticsQuestion))) return;
+    ResetStatistics(RulesInForce());
+    ResetDiceRecord();
 }
 
 void TForm1::HouseRules1Click() {
     HouseRulesCommand(*HouseRulesDialog);
 }
 
-void TForm1::Hint1Click() {
-    strategy->Hint1Click();
+void TForm1::DiceRecord1Click() {
+    diceDialog->ShowRecord(dice->GameTally(), ReadDiceRecord());
 }
 
-void TForm1::ExpertComputer1Click() {
-    strategy->ExpertComputer1Click();
+void TForm1::Hint1Click() {
+    strategy->Hint1Click();
 }
 
 void TForm1::Contents1Click() {

@@ -8,8 +8,12 @@
 
 #include <QMainWindow>
 
+#include <memory>
+
 class Canvas;
 class ClientArea;
+class DiceRecordDialog;
+class DiceWatch;
 class HelpWindow;
 class QAction;
 class QPushButton;
@@ -47,12 +51,13 @@ class TForm1 final : public QMainWindow {
     void Statistics1Click();
     void ResetStatistics1Click();
     void HouseRules1Click();
+    void DiceRecord1Click();
     void Hint1Click();
-    void ExpertComputer1Click();
     void Contents1Click();
     void About1Click();
 
     ClientArea& Client() { return *client; }
+    StrategyCommands& Strategy() { return *strategy; }
 
   signals:
     // The close question's Yes dropped the running game.
@@ -76,6 +81,8 @@ class TForm1 final : public QMainWindow {
     THouseRulesDialog* HouseRulesDialog = nullptr;
     TInfoDialog* InfoDialog = nullptr;
     StrategyCommands* strategy = nullptr;
+    DiceRecordDialog* diceDialog = nullptr;
+    std::unique_ptr<DiceWatch> dice;
     // The close question answers a close request that comes while it is open.
     bool askingToClose = false;
 };

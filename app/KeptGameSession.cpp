@@ -6,6 +6,7 @@
 #include "ComputerSeats.h"
 #include "EngineHooks.h"
 #include "Form1.h"
+#include "StrategyCommands.h"
 #include "HouseRulesCommand.h"
 #include "KeptGameText.h"
 #include "MessageBoxes.h"
@@ -27,18 +28,24 @@ const char* const SaveAndQuitCaption = QT_TRANSLATE_NOOP("KeptGameSession", "Sav
 // While a box is open a command may be half done: the game is kept once it is over.
 constexpr int RetryUnderBoxMs = 200;
 
+static_assert(StrengthNames.size() == KeptStrengths);
+
+std::int32_t keptStrength(ComputerStrength strength) {
+    return static_cast<std::int32_t>(strength);
+}
+
 bool computerOnTurn() {
     return Game.GameRunning == 1 && IsSeat(Game.CurrentPlayer) &&
            Game.PlayerKind[Game.CurrentPlayer] == Computer;
 }
 } // namespace
 
-KeptGameSession::KeptGameSession(TForm1& mainWindow, QAction& expertItem)
-    : window(mainWindow), expert(expertItem) {
+KeptGameSession::KeptGameSession(TForm1& mainWindow, StrategyCommands& strategyCommands)
+    : window(mainWindow), strategy(strategyCommands) {
     if (!keeper.Keeps()) return;
     WatchBoardChanges([this] { changed(); });
     SeatTurnStarting = [this] {
-        turnStart = TakeKeptGame(expert.isChecked());
+        turnStart = TakeKeptGame(keptStrength(strategy.Strength()));
         changed();
     };
     // A game that ended is no longer kept before it is counted, so that a
@@ -78,7 +85,7 @@ void KeptGameSession::OfferKeptGame() {
 void KeptGameSession::resume(const KeptGame& kept) {
     RestoreKeptGame(kept);
     written = KeptGameText(kept);
-    if (expert.isChecked() != kept.expertComputer) expert.trigger();
+    strategy.ChooseStrength(static_cast<ComputerStrength>(kept.strength));
     window.setWindowTitle(GameWindowTitle());
     CallHook(Hooks.RepaintBoard);
     // From the event loop, as a turn that comes after a human's.
@@ -111,7 +118,7 @@ void KeptGameSession::keepNow() {
         QTimer::singleShot(RetryUnderBoxMs, this, &KeptGameSession::keepNow);
         return;
     } else {
-        text = KeptGameText(TakeKeptGame(expert.isChecked()));
+        text = KeptGameText(TakeKeptGame(keptStrength(strategy.Strength())));
     }
     if (text != written && keeper.KeepText(text)) written = std::move(text);
 }

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-class QAction;
+class StrategyCommands;
 class TForm1;
 
 // Keeps the running game on disk while the program runs, so that it can be
@@ -24,9 +24,9 @@ class KeptGameSession final : public QObject {
     Q_OBJECT
 
   public:
-    // window: the main window, with its menu; expert: Options > Expert Computer.
+    // window: the main window, with its menu; strategy: its computer strength.
     // Adds Game > Save and Quit when this copy of the program keeps its game.
-    KeptGameSession(TForm1& window, QAction& expert);
+    KeptGameSession(TForm1& window, StrategyCommands& strategy);
     ~KeptGameSession() override;
 
     // At start: offers the kept game, or says that it could not be read.
@@ -43,7 +43,7 @@ class KeptGameSession final : public QObject {
     void forget();
 
     TForm1& window;
-    QAction& expert;
+    StrategyCommands& strategy;
     GameKeeper keeper;
     // The game as the computer seat on turn began its turn.
     std::optional<KeptGame> turnStart;

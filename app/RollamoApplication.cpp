@@ -112,7 +112,7 @@ int RunRollamo(int argc, char** argv) {
     QApplication::setFont(ControlsFont());
     InstallTranslations();
     TForm1 Form1;
-    KeptGameSession keeping(Form1, *Form1.menuBar()->findChild<QAction*>("ExpertComputer1"));
+    KeptGameSession keeping(Form1, Form1.Strategy());
     // The game is kept as by Save and Quit, and the program ends well.
     const SessionEnd sessionEnd(
         [&keeping, &Form1] {

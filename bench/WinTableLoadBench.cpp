@@ -6,43 +6,12 @@
 // do not change the cost, so it is one of made-up chances rather than a solve
 // of many minutes.
 
+#include "SavedTable.h"
 #include "Strategy.h"
-#include "WinModel.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <string>
-
 namespace {
-constexpr double SomeChance = 0.5;
-
-struct SavedTable {
-    std::filesystem::path folder;
-    std::filesystem::path file;
-    std::unique_ptr<WinTable> table;
-
-    SavedTable() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "rollamo-bench-XXXXXX");
-        folder = mkdtemp(pattern.data());
-        file = folder / "win-table.bin";
-        auto d = std::make_unique<WinTable::Data>(DefaultRules);
-        for (auto& values : d->turnStart)
-            values.assign(d->StateCount(), SomeChance);
-        d->lastTurn.assign(d->LastTurnCount(), SomeChance);
-        table = std::make_unique<WinTable>(std::move(d));
-        std::string error;
-        if (!SaveWinTable(*table, file, error)) std::abort();
-    }
-    ~SavedTable() { std::filesystem::remove_all(folder); }
-};
-
-const SavedTable& savedTable() {
-    static const SavedTable saved;
-    return saved;
-}
-
 void BM_LoadWholeWinTable(benchmark::State& state) {
     const SavedTable& saved = savedTable();
     for (auto _ : state) {

@@ -3,9 +3,11 @@
 #include "StrategyTurn.h"
 
 #include "ComputerTurn.h"
+#include "EasyPolicy.h"
 #include "EngineHooks.h"
 #include "GameCommands.h"
 #include "GameState.h"
+#include "ManySeats.h"
 #include "Scoring.h"
 #include "Strategy.h"
 
@@ -26,17 +28,25 @@ void layAside(const TurnMove& move) {
 }
 } // namespace
 
-void PlayStrategyTurn(const WinTable* table) {
+void PlayTurnByMoves(const std::function<TurnMove(const GameState&)>& choose) {
     if (!PauseInRunningGame()) return;
     ThrowDice();
     for (;;) {
         if (!PauseInRunningGame()) return;
-        const TurnMove move = Advise(Game, GameRules, table).move;
+        const TurnMove move = choose(Game);
         layAside(move);
         if (!PauseInRunningGame()) return;
-        // The adviser only gives moves the engine takes; a refusal would end the turn here.
+        // The policies only give moves the engine takes; a refusal would end the turn here.
         if (!move.throwAgain || !IsLegalMove(Game, move)) break;
         ThrowDice();
     }
     NextPlayer();
+}
+
+void PlayStrategyTurn(const WinTable* table) {
+    PlayTurnByMoves([table](const GameState& game) { return ExpertMove(game, GameRules, table); });
+}
+
+void PlayEasyTurn() {
+    PlayTurnByMoves(EasyMove);
 }

@@ -27,3 +27,12 @@ extern thread_local EngineHooks Hooks;
 template <typename Hook, typename... Args> void CallHook(const Hook& hook, Args&&... args) {
     if (hook) hook(std::forward<Args>(args)...);
 }
+
+// Has `after` run once `hook`, as installed now, has run.
+template <typename... Args>
+void RunAfterHook(std::function<void(Args...)>& hook, const std::function<void()>& after) {
+    hook = [before = std::move(hook), after](Args... args) {
+        CallHook(before, args...);
+        after();
+    };
+}

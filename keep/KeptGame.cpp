@@ -4,8 +4,8 @@
 
 #include "Random.h"
 
-KeptGame TakeKeptGame(bool expertComputer) {
-    return {Game, GameRules, expertComputer, RandomStateNow(), RandomDrawCount()};
+KeptGame TakeKeptGame(std::int32_t strength) {
+    return {Game, GameRules, strength, RandomStateNow(), RandomDrawCount()};
 }
 
 void RestoreKeptGame(const KeptGame& kept) {

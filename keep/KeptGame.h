@@ -13,15 +13,19 @@
 struct KeptGame {
     GameState game;
     Rules rules;
-    bool expertComputer = false;
+    // The computer's strength as the program counts its strengths, 0 to
+    // KeptStrengths - 1.
+    std::int32_t strength = 0;
     std::uint64_t randomState = 0;
     std::uint64_t randomDraws = 0;
 
     friend bool operator==(const KeptGame&, const KeptGame&) = default;
 };
 
+constexpr std::int32_t KeptStrengths = 4;
+
 // This thread's game as it stands now.
-KeptGame TakeKeptGame(bool expertComputer);
+KeptGame TakeKeptGame(std::int32_t strength);
 
 // Puts a kept game back in place of this thread's game. The computer's pause
 // and the pointer's place are the program's as it runs now, not the game's.

@@ -63,7 +63,7 @@ template <typename Kept, typename Line> void eachLine(Kept& kept, Line&& line) {
     line("penalty-turns", Range{0, MaxTurns}, std::span(&rules.PenaltyTurns, 1));
     line("penalty-points", Range{0, MaxPoints}, std::span(&rules.PenaltyPoints, 1));
     line("winner", Flag, std::span(&rules.Winner, 1));
-    line("expert-computer", Flag, std::span(&kept.expertComputer, 1));
+    line("strength", Range{0, KeptStrengths - 1}, std::span(&kept.strength, 1));
     line("random-state", Whole, std::span(&kept.randomState, 1));
     line("random-draws", Whole, std::span(&kept.randomDraws, 1));
     line("kinds", Range{Human, NoPlayer}, std::span(game.PlayerKind));

@@ -123,6 +123,8 @@ std::unique_ptr<WinTable> ComputeWinTable(const Rules& rules, const SolveOptions
 // own in the same folder for others, with ~/.cache in place of a variable that is
 // unset, empty or not an absolute path. Empty when neither gives a folder.
 std::filesystem::path DefaultWinTablePath(const Rules& rules);
+// The name of that file, without its folder.
+std::string WinTableFileName(const Rules& rules);
 
 // The table the package installs, read-only; read before the user's cache. It
 // serves the game's own rules only.

@@ -318,7 +318,7 @@ void removeLeastUsed(int folder) {
 }
 } // namespace
 
-std::filesystem::path DefaultWinTablePath(const Rules& rules) {
+std::string WinTableFileName(const Rules& rules) {
     std::string name(FileName);
     if (!(rules == DefaultRules)) {
         name = std::string(FileStem) + "-" + pointsText(rules.Goal) + "-" +
@@ -329,6 +329,11 @@ std::filesystem::path DefaultWinTablePath(const Rules& rules) {
                (rules.Winner == WinnerRule::HighestScore ? "-highest" : "-lowest") +
                std::string(FileExtension);
     }
+    return name;
+}
+
+std::filesystem::path DefaultWinTablePath(const Rules& rules) {
+    const std::string name = WinTableFileName(rules);
     for (const auto& [variable, below] : {std::pair{"XDG_CACHE_HOME", ""}, {"HOME", ".cache"}}) {
         const char* value = std::getenv(variable);
         if (value == nullptr || value[0] != '/') continue;

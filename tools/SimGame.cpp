@@ -76,6 +76,9 @@ std::function<void()> computerTurnOf(const SeatPlayers& players) {
             case SeatPlay::Expert:
                 PlayStrategyTurn(players.table);
                 break;
+            case SeatPlay::Easy:
+                PlayEasyTurn();
+                break;
             }
         });
     };

@@ -21,9 +21,10 @@ struct SeatKindName {
     SeatPlay play;
 };
 
-constexpr std::array<SeatKindName, 4> SeatKindNames{{{"cpu", Computer, SeatPlay::Classic},
+constexpr std::array<SeatKindName, 5> SeatKindNames{{{"cpu", Computer, SeatPlay::Classic},
                                                      {"points", Computer, SeatPlay::Points},
                                                      {"expert", Computer, SeatPlay::Expert},
+                                                     {"easy", Computer, SeatPlay::Easy},
                                                      {"none", NoPlayer, SeatPlay::Classic}}};
 
 struct OptionName {
@@ -71,7 +72,7 @@ std::optional<Seats> parseSeats(const std::string& text, std::string& error) {
         const auto known = std::ranges::find(SeatKindNames, names[i], &SeatKindName::name);
         if (known == SeatKindNames.end()) {
             error = "--seats: seat " + std::to_string(i) + " is '" + Printable(names[i]) +
-                    "', not cpu, points, expert or none";
+                    "', not cpu, points, expert, easy or none";
             return std::nullopt;
         }
         seats.kinds[i] = known->kind;
@@ -181,22 +182,23 @@ Plays Rollamo games of computer seats without a window and prints what happened.
   --seed S       seed of the first game, 0..4294967295 (default: the clock);
                  game g (counting from 0) is seeded with S + g, wrapping at 2^32
   --games N      number of games to play, 1..1000000000 (default 1)
-  --seats K,...  one to four seats, each cpu, points, expert or none, at
-                 least one not none, the seats not given none (default
-                 cpu,cpu,none,none): cpu is the classic
-                 computer, points banks the most points a turn can on average,
-                 expert plays to win (solved for two seats; in games of more
-                 seats it plays as points)
-  --table FILE   the expert's table for two-seat games (default: the one the
-                 package installs, then $XDG_CACHE_HOME/rollamo/win-table.bin);
+  --seats K,...  one to four seats, each cpu, points, expert, easy or none,
+                 at least one not none, the seats not given none (default
+                 cpu,cpu,none,none): cpu is the classic computer, points
+                 banks the most points a turn can on average, expert plays
+                 to win (solved for two seats; in games of more seats it
+                 plays the two-seat game against the seat it is least likely
+                 to beat), easy plays as a cautious beginner
+  --table FILE   the expert's table (default: the one the package
+                 installs, then $XDG_CACHE_HOME/rollamo/win-table.bin);
                  computed and written there when missing, out of date or
                  damaged, which takes minutes; a file that is not a table,
                  or not in a folder of the user's own, is left alone
 )" + std::string(RulesOptionHelp) +
            R"(  --trace        before each game's line, one line per throw and per settled turn
   --summary      instead of one line per game, a table of all games at the end;
-                 with a points or expert seat it adds each seat's win share
-                 with a 95% interval, and under house rules the rules
+                 with a points, expert or easy seat it adds each seat's win
+                 share with a 95% interval, and under house rules the rules
   --json         with --summary: the table as one JSON object
   --jobs J       play on J threads, 1..256 (default 1); the output stays the same
   --help         show this text

@@ -14,9 +14,10 @@
 
 using SeatKinds = std::array<SeatKind, SeatCount>;
 
-// How a computer seat plays: the classic computer, the points policy, or the
-// win policy in a two-seat game (the points policy in others).
-enum class SeatPlay { Classic, Points, Expert };
+// How a computer seat plays: the classic computer, the points policy, the
+// win policy in a two-seat game (the points policy in others), or a cautious
+// beginner.
+enum class SeatPlay { Classic, Points, Expert, Easy };
 using SeatPlays = std::array<SeatPlay, SeatCount>;
 
 constexpr std::uint64_t MaxGames = 1'000'000'000;
@@ -52,5 +53,5 @@ std::string VersionText();
 
 // "cpu,cpu,none,none"
 std::string SeatsText(const SeatKinds& seats, const SeatPlays& plays = {});
-// "cpu", "points", "expert" or "none"
+// "cpu", "points", "expert", "easy" or "none"
 std::string SeatName(SeatKind kind, SeatPlay play);

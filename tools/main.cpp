@@ -38,11 +38,11 @@ int finishOutput() {
     return 0;
 }
 
-// Only an expert seat in a game of two seats plays from the table.
+// Only an expert seat in a game of two or more seats plays from the table.
 bool needsWinTable(const SimOptions& o) {
     const auto taken = std::ranges::count_if(o.seats, [](SeatKind k) { return k != NoPlayer; });
     for (int seat = 0; seat < SeatCount; ++seat)
-        if (o.seats[seat] == Computer && o.plays[seat] == SeatPlay::Expert && taken == 2)
+        if (o.seats[seat] == Computer && o.plays[seat] == SeatPlay::Expert && taken >= 2)
             return true;
     return false;
 }

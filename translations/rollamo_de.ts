@@ -76,6 +76,107 @@
     </message>
 </context>
 <context>
+    <name>CoachCommands</name>
+    <message>
+        <source>C&amp;oach</source>
+        <translation>T&amp;rainer</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWords</name>
+    <message>
+        <source>put aside %1 and throw again</source>
+        <translation>%1 beiseitelegen und weiterwürfeln</translation>
+    </message>
+    <message>
+        <source>put aside %1 and end the turn</source>
+        <translation>%1 beiseitelegen und den Zug beenden</translation>
+    </message>
+    <message>
+        <source>Coach: best move.</source>
+        <translation>Trainer: beste Entscheidung.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
+        <translation>Trainer: Das kostete %1 % deiner Gewinnchance; am besten wäre: %2.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
+        <translation>Trainer: Das kostete im Schnitt %1 Punkte dieses Zuges; am besten wäre: %2.</translation>
+    </message>
+    <message>
+        <source>Coach: %1 made %2 decisions, %3 of them best.</source>
+        <translation>Trainer: %1 hat %2 Entscheidungen getroffen, %3 davon die besten.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 % of the chance to win.</source>
+        <translation>Zusammen kosteten sie %1 % der Gewinnchance.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 points of turns on average.</source>
+        <translation>Zusammen kosteten sie im Schnitt %1 Punkte der Züge.</translation>
+    </message>
+    <message>
+        <source>round %1 (%2)</source>
+        <translation>Runde %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Costliest: %1.</source>
+        <translation>Am teuersten: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DiceRecordDialog</name>
+    <message>
+        <source>Dice Record</source>
+        <translation>Würfelbilanz</translation>
+    </message>
+    <message>
+        <source>Face %1</source>
+        <translation>Augenzahl %1</translation>
+    </message>
+    <message>
+        <source>Dice thrown</source>
+        <translation>Geworfene Würfel</translation>
+    </message>
+    <message>
+        <source>Chi-square</source>
+        <translation>Chi-Quadrat</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Dieses Spiel</translation>
+    </message>
+    <message>
+        <source>Since the last reset</source>
+        <translation>Seit dem Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
+        <translation>Faire Würfel zeigen jede Augenzahl in einem Sechstel aller Würfe, %1 %.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <translation>%1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>No dice thrown yet.</source>
+        <translation>Noch keine Würfel geworfen.</translation>
+    </message>
+    <message>
+        <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
+        <translation>So ungleich sind faire Würfel in weniger als 1 % solcher Zählungen.</translation>
+    </message>
+    <message>
+        <source>As even as fair dice are in %1 % of such counts.</source>
+        <translation>So gleichmäßig, wie faire Würfel in %1 % solcher Zählungen sind.</translation>
+    </message>
+</context>
+<context>
     <name>EngineWords</name>
     <message>
         <source>You must put aside at least one dice !</source>
@@ -158,10 +259,6 @@
         <translation>Hier zählt nichts.</translation>
     </message>
     <message>
-        <source>Put aside the marked dice: %1.</source>
-        <translation>Die markierten Würfel beiseitelegen: %1.</translation>
-    </message>
-    <message>
         <source>Take back: %1.</source>
         <translation>Zurücknehmen: %1.</translation>
     </message>
@@ -200,6 +297,10 @@
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 bei der jetzigen Lage der Würfel, %2 nach diesem Rat</translation>
+    </message>
+    <message>
+        <source>Put aside the ringed dice: %1.</source>
+        <translation>Die umringten Würfel beiseitelegen: %1.</translation>
     </message>
 </context>
 <context>
@@ -279,6 +380,13 @@
     </message>
 </context>
 <context>
+    <name>StartTips</name>
+    <message>
+        <source>No game is running. Choose Game, New to start one.</source>
+        <translation>Kein Spiel läuft. Zum Beginnen Spiel, Neu wählen.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsLine</name>
     <message>
         <source>Games won: %1</source>
@@ -311,6 +419,29 @@
     <message>
         <source>Most turns to win: %1</source>
         <translation>Meiste Züge bis zum Sieg: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StrategyCommands</name>
+    <message>
+        <source>&amp;Easy (wins %1 % against Classic)</source>
+        <translation>&amp;Leicht (gewinnt %1 % gegen Klassisch)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic (wins %1 % against Classic)</source>
+        <translation>&amp;Klassisch (gewinnt %1 % gegen Klassisch)</translation>
+    </message>
+    <message>
+        <source>&amp;Strong (wins %1 % against Classic)</source>
+        <translation>&amp;Stark (gewinnt %1 % gegen Klassisch)</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert (wins %1 % against Classic)</source>
+        <translation>&amp;Experte (gewinnt %1 % gegen Klassisch)</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Strength</source>
+        <translation>&amp;Computerstärke</translation>
     </message>
 </context>
 <context>
@@ -352,10 +483,6 @@
         <translation>&amp;Tipp</translation>
     </message>
     <message>
-        <source>&amp;Expert Computer</source>
-        <translation>&amp;Expertencomputer</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Hilfe</translation>
     </message>
@@ -383,6 +510,10 @@
         <source>t</source>
         <comment>the access key of Options &gt; Statistics, a letter no other item of the menu underlines</comment>
         <translation>s</translation>
+    </message>
+    <message>
+        <source>&amp;Dice Record...</source>
+        <translation>&amp;Würfelbilanz...</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,107 @@
     </message>
 </context>
 <context>
+    <name>CoachCommands</name>
+    <message>
+        <source>C&amp;oach</source>
+        <translation>E&amp;ntrenador</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWords</name>
+    <message>
+        <source>put aside %1 and throw again</source>
+        <translation>apartar %1 y volver a tirar</translation>
+    </message>
+    <message>
+        <source>put aside %1 and end the turn</source>
+        <translation>apartar %1 y terminar el turno</translation>
+    </message>
+    <message>
+        <source>Coach: best move.</source>
+        <translation>Entrenador: la mejor jugada.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
+        <translation>Entrenador: eso costó el %1 % de tu probabilidad de ganar; lo mejor era %2.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
+        <translation>Entrenador: eso costó de media %1 puntos de este turno; lo mejor era %2.</translation>
+    </message>
+    <message>
+        <source>Coach: %1 made %2 decisions, %3 of them best.</source>
+        <translation>Entrenador: %1 tomó %2 decisiones, %3 de ellas las mejores.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 % of the chance to win.</source>
+        <translation>En total costaron el %1 % de la probabilidad de ganar.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 points of turns on average.</source>
+        <translation>En total costaron de media %1 puntos de los turnos.</translation>
+    </message>
+    <message>
+        <source>round %1 (%2)</source>
+        <translation>ronda %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Costliest: %1.</source>
+        <translation>Las más caras: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DiceRecordDialog</name>
+    <message>
+        <source>Dice Record</source>
+        <translation>Registro de dados</translation>
+    </message>
+    <message>
+        <source>Face %1</source>
+        <translation>Cara %1</translation>
+    </message>
+    <message>
+        <source>Dice thrown</source>
+        <translation>Dados lanzados</translation>
+    </message>
+    <message>
+        <source>Chi-square</source>
+        <translation>Chi cuadrado</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Esta partida</translation>
+    </message>
+    <message>
+        <source>Since the last reset</source>
+        <translation>Desde el último reinicio</translation>
+    </message>
+    <message>
+        <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
+        <translation>Unos dados justos muestran cada cara en un sexto de las tiradas, el %1 %.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <translation>%1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>No dice thrown yet.</source>
+        <translation>Aún no se ha lanzado ningún dado.</translation>
+    </message>
+    <message>
+        <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
+        <translation>Unos dados justos son así de desiguales en menos del 1 % de tales recuentos.</translation>
+    </message>
+    <message>
+        <source>As even as fair dice are in %1 % of such counts.</source>
+        <translation>Tan parejo como unos dados justos en el %1 % de tales recuentos.</translation>
+    </message>
+</context>
+<context>
     <name>EngineWords</name>
     <message>
         <source>You must put aside at least one dice !</source>
@@ -158,10 +259,6 @@
         <translation>Aquí nada puntúa.</translation>
     </message>
     <message>
-        <source>Put aside the marked dice: %1.</source>
-        <translation>Aparta los dados marcados: %1.</translation>
-    </message>
-    <message>
         <source>Take back: %1.</source>
         <translation>Devuelve: %1.</translation>
     </message>
@@ -200,6 +297,10 @@
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 con los dados como están, %2 tras esta jugada</translation>
+    </message>
+    <message>
+        <source>Put aside the ringed dice: %1.</source>
+        <translation>Aparta los dados con anillo: %1.</translation>
     </message>
 </context>
 <context>
@@ -279,6 +380,13 @@
     </message>
 </context>
 <context>
+    <name>StartTips</name>
+    <message>
+        <source>No game is running. Choose Game, New to start one.</source>
+        <translation>No hay ninguna partida en curso. Elige Partida, Nueva para empezar una.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsLine</name>
     <message>
         <source>Games won: %1</source>
@@ -311,6 +419,29 @@
     <message>
         <source>Most turns to win: %1</source>
         <translation>Máximo de turnos para ganar: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StrategyCommands</name>
+    <message>
+        <source>&amp;Easy (wins %1 % against Classic)</source>
+        <translation>&amp;Fácil (gana el %1 % contra Clásico)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic (wins %1 % against Classic)</source>
+        <translation>&amp;Clásico (gana el %1 % contra Clásico)</translation>
+    </message>
+    <message>
+        <source>&amp;Strong (wins %1 % against Classic)</source>
+        <translation>F&amp;uerte (gana el %1 % contra Clásico)</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert (wins %1 % against Classic)</source>
+        <translation>&amp;Experto (gana el %1 % contra Clásico)</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Strength</source>
+        <translation>&amp;Fuerza del ordenador</translation>
     </message>
 </context>
 <context>
@@ -352,10 +483,6 @@
         <translation>&amp;Pista</translation>
     </message>
     <message>
-        <source>&amp;Expert Computer</source>
-        <translation>Ordenador &amp;experto</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Ayuda</translation>
     </message>
@@ -383,6 +510,10 @@
         <source>t</source>
         <comment>the access key of Options &gt; Statistics, a letter no other item of the menu underlines</comment>
         <translation>t</translation>
+    </message>
+    <message>
+        <source>&amp;Dice Record...</source>
+        <translation>Registro de &amp;dados...</translation>
     </message>
 </context>
 <context>

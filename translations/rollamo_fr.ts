@@ -76,6 +76,107 @@
     </message>
 </context>
 <context>
+    <name>CoachCommands</name>
+    <message>
+        <source>C&amp;oach</source>
+        <translation>E&amp;ntraîneur</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWords</name>
+    <message>
+        <source>put aside %1 and throw again</source>
+        <translation>mettre de côté %1 et relancer</translation>
+    </message>
+    <message>
+        <source>put aside %1 and end the turn</source>
+        <translation>mettre de côté %1 et finir le tour</translation>
+    </message>
+    <message>
+        <source>Coach: best move.</source>
+        <translation>Entraîneur&#xa0;: meilleur choix.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
+        <translation>Entraîneur&#xa0;: cela a coûté %1&#xa0;% de vos chances de gagner&#xa0;; le mieux était de %2.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
+        <translation>Entraîneur&#xa0;: cela a coûté en moyenne %1 points de ce tour&#xa0;; le mieux était de %2.</translation>
+    </message>
+    <message>
+        <source>Coach: %1 made %2 decisions, %3 of them best.</source>
+        <translation>Entraîneur&#xa0;: %1 a pris %2 décisions, dont %3 les meilleures.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 % of the chance to win.</source>
+        <translation>En tout, elles ont coûté %1&#xa0;% des chances de gagner.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 points of turns on average.</source>
+        <translation>En tout, elles ont coûté en moyenne %1 points des tours.</translation>
+    </message>
+    <message>
+        <source>round %1 (%2)</source>
+        <translation>manche %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Costliest: %1.</source>
+        <translation>Les plus coûteuses&#xa0;: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DiceRecordDialog</name>
+    <message>
+        <source>Dice Record</source>
+        <translation>Relevé des dés</translation>
+    </message>
+    <message>
+        <source>Face %1</source>
+        <translation>Face %1</translation>
+    </message>
+    <message>
+        <source>Dice thrown</source>
+        <translation>Dés lancés</translation>
+    </message>
+    <message>
+        <source>Chi-square</source>
+        <translation>Khi-deux</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Cette partie</translation>
+    </message>
+    <message>
+        <source>Since the last reset</source>
+        <translation>Depuis la remise à zéro</translation>
+    </message>
+    <message>
+        <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
+        <translation>Des dés honnêtes montrent chaque face dans un sixième des lancers, %1&#xa0;%.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <translation>%1 (%2&#xa0;%)</translation>
+    </message>
+    <message>
+        <source>No dice thrown yet.</source>
+        <translation>Aucun dé lancé pour l&apos;instant.</translation>
+    </message>
+    <message>
+        <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
+        <translation>Des dés honnêtes sont aussi inégaux dans moins de 1&#xa0;% de tels comptes.</translation>
+    </message>
+    <message>
+        <source>As even as fair dice are in %1 % of such counts.</source>
+        <translation>Aussi régulier que des dés honnêtes dans %1&#xa0;% de tels comptes.</translation>
+    </message>
+</context>
+<context>
     <name>EngineWords</name>
     <message>
         <source>You must put aside at least one dice !</source>
@@ -158,10 +259,6 @@
         <translation>Rien ici ne compte.</translation>
     </message>
     <message>
-        <source>Put aside the marked dice: %1.</source>
-        <translation>Mettez de côté les dés marqués&#xa0;: %1.</translation>
-    </message>
-    <message>
         <source>Take back: %1.</source>
         <translation>Reprenez&#xa0;: %1.</translation>
     </message>
@@ -200,6 +297,10 @@
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 avec les dés tels qu&apos;ils sont, %2 après ce coup</translation>
+    </message>
+    <message>
+        <source>Put aside the ringed dice: %1.</source>
+        <translation>Mettez de côté les dés cerclés&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -279,6 +380,13 @@
     </message>
 </context>
 <context>
+    <name>StartTips</name>
+    <message>
+        <source>No game is running. Choose Game, New to start one.</source>
+        <translation>Aucune partie n&apos;est en cours. Choisissez Partie, Nouvelle partie pour en commencer une.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsLine</name>
     <message>
         <source>Games won: %1</source>
@@ -311,6 +419,29 @@
     <message>
         <source>Most turns to win: %1</source>
         <translation>Plus de tours pour gagner&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StrategyCommands</name>
+    <message>
+        <source>&amp;Easy (wins %1 % against Classic)</source>
+        <translation>&amp;Facile (gagne %1&#xa0;% contre Classique)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic (wins %1 % against Classic)</source>
+        <translation>&amp;Classique (gagne %1&#xa0;% contre Classique)</translation>
+    </message>
+    <message>
+        <source>&amp;Strong (wins %1 % against Classic)</source>
+        <translation>F&amp;ort (gagne %1&#xa0;% contre Classique)</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert (wins %1 % against Classic)</source>
+        <translation>&amp;Expert (gagne %1&#xa0;% contre Classique)</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Strength</source>
+        <translation>&amp;Force de l&apos;ordinateur</translation>
     </message>
 </context>
 <context>
@@ -352,10 +483,6 @@
         <translation>&amp;Indice</translation>
     </message>
     <message>
-        <source>&amp;Expert Computer</source>
-        <translation>Ordinateur &amp;expert</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Aide</translation>
     </message>
@@ -383,6 +510,10 @@
         <source>t</source>
         <comment>the access key of Options &gt; Statistics, a letter no other item of the menu underlines</comment>
         <translation>t</translation>
+    </message>
+    <message>
+        <source>&amp;Dice Record...</source>
+        <translation>Relevé des &amp;dés...</translation>
     </message>
 </context>
 <context>

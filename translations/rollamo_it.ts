@@ -76,6 +76,107 @@
     </message>
 </context>
 <context>
+    <name>CoachCommands</name>
+    <message>
+        <source>C&amp;oach</source>
+        <translation>A&amp;llenatore</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWords</name>
+    <message>
+        <source>put aside %1 and throw again</source>
+        <translation>mettere da parte %1 e rilanciare</translation>
+    </message>
+    <message>
+        <source>put aside %1 and end the turn</source>
+        <translation>mettere da parte %1 e finire il turno</translation>
+    </message>
+    <message>
+        <source>Coach: best move.</source>
+        <translation>Allenatore: la scelta migliore.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
+        <translation>Allenatore: è costato il %1% della tua probabilità di vincere; la cosa migliore era %2.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
+        <translation>Allenatore: è costato in media %1 punti di questo turno; la cosa migliore era %2.</translation>
+    </message>
+    <message>
+        <source>Coach: %1 made %2 decisions, %3 of them best.</source>
+        <translation>Allenatore: %1 ha preso %2 decisioni, %3 delle quali le migliori.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 % of the chance to win.</source>
+        <translation>In tutto sono costate il %1% della probabilità di vincere.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 points of turns on average.</source>
+        <translation>In tutto sono costate in media %1 punti dei turni.</translation>
+    </message>
+    <message>
+        <source>round %1 (%2)</source>
+        <translation>giro %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Costliest: %1.</source>
+        <translation>Le più costose: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DiceRecordDialog</name>
+    <message>
+        <source>Dice Record</source>
+        <translation>Registro dei dadi</translation>
+    </message>
+    <message>
+        <source>Face %1</source>
+        <translation>Faccia %1</translation>
+    </message>
+    <message>
+        <source>Dice thrown</source>
+        <translation>Dadi lanciati</translation>
+    </message>
+    <message>
+        <source>Chi-square</source>
+        <translation>Chi quadrato</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Questa partita</translation>
+    </message>
+    <message>
+        <source>Since the last reset</source>
+        <translation>Dall&apos;ultimo azzeramento</translation>
+    </message>
+    <message>
+        <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
+        <translation>Dadi onesti mostrano ogni faccia in un sesto dei lanci, il %1%.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <translation>%1 (%2%)</translation>
+    </message>
+    <message>
+        <source>No dice thrown yet.</source>
+        <translation>Nessun dado lanciato finora.</translation>
+    </message>
+    <message>
+        <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
+        <translation>Dadi onesti sono così irregolari in meno dell&apos;1% di tali conteggi.</translation>
+    </message>
+    <message>
+        <source>As even as fair dice are in %1 % of such counts.</source>
+        <translation>Regolare quanto dadi onesti nel %1% di tali conteggi.</translation>
+    </message>
+</context>
+<context>
     <name>EngineWords</name>
     <message>
         <source>You must put aside at least one dice !</source>
@@ -158,10 +259,6 @@
         <translation>Qui non conta niente.</translation>
     </message>
     <message>
-        <source>Put aside the marked dice: %1.</source>
-        <translation>Metti da parte i dadi segnati: %1.</translation>
-    </message>
-    <message>
         <source>Take back: %1.</source>
         <translation>Riprendi: %1.</translation>
     </message>
@@ -200,6 +297,10 @@
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 con i dadi come sono ora, %2 dopo questa mossa</translation>
+    </message>
+    <message>
+        <source>Put aside the ringed dice: %1.</source>
+        <translation>Metti da parte i dadi cerchiati: %1.</translation>
     </message>
 </context>
 <context>
@@ -279,6 +380,13 @@
     </message>
 </context>
 <context>
+    <name>StartTips</name>
+    <message>
+        <source>No game is running. Choose Game, New to start one.</source>
+        <translation>Nessuna partita in corso. Scegli Partita, Nuova per iniziarne una.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsLine</name>
     <message>
         <source>Games won: %1</source>
@@ -311,6 +419,29 @@
     <message>
         <source>Most turns to win: %1</source>
         <translation>Più turni per vincere: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StrategyCommands</name>
+    <message>
+        <source>&amp;Easy (wins %1 % against Classic)</source>
+        <translation>&amp;Facile (vince il %1% contro Classico)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic (wins %1 % against Classic)</source>
+        <translation>&amp;Classico (vince il %1% contro Classico)</translation>
+    </message>
+    <message>
+        <source>&amp;Strong (wins %1 % against Classic)</source>
+        <translation>F&amp;orte (vince il %1% contro Classico)</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert (wins %1 % against Classic)</source>
+        <translation>&amp;Esperto (vince il %1% contro Classico)</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Strength</source>
+        <translation>&amp;Forza del computer</translation>
     </message>
 </context>
 <context>
@@ -352,10 +483,6 @@
         <translation>&amp;Suggerimento</translation>
     </message>
     <message>
-        <source>&amp;Expert Computer</source>
-        <translation>Computer &amp;esperto</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Aiuto</translation>
     </message>
@@ -383,6 +510,10 @@
         <source>t</source>
         <comment>the access key of Options &gt; Statistics, a letter no other item of the menu underlines</comment>
         <translation>t</translation>
+    </message>
+    <message>
+        <source>&amp;Dice Record...</source>
+        <translation>Registro dei &amp;dadi...</translation>
     </message>
 </context>
 <context>

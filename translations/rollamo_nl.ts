@@ -76,6 +76,107 @@
     </message>
 </context>
 <context>
+    <name>CoachCommands</name>
+    <message>
+        <source>C&amp;oach</source>
+        <translation>C&amp;oach</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWords</name>
+    <message>
+        <source>put aside %1 and throw again</source>
+        <translation>%1 opzij leggen en opnieuw gooien</translation>
+    </message>
+    <message>
+        <source>put aside %1 and end the turn</source>
+        <translation>%1 opzij leggen en de beurt beëindigen</translation>
+    </message>
+    <message>
+        <source>Coach: best move.</source>
+        <translation>Coach: de beste keuze.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
+        <translation>Coach: dat kostte %1 % van je winkans; het beste was %2.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
+        <translation>Coach: dat kostte gemiddeld %1 punten van deze beurt; het beste was %2.</translation>
+    </message>
+    <message>
+        <source>Coach: %1 made %2 decisions, %3 of them best.</source>
+        <translation>Coach: %1 nam %2 beslissingen, waarvan %3 de beste.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 % of the chance to win.</source>
+        <translation>Samen kostten ze %1 % van de winkans.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 points of turns on average.</source>
+        <translation>Samen kostten ze gemiddeld %1 punten van de beurten.</translation>
+    </message>
+    <message>
+        <source>round %1 (%2)</source>
+        <translation>ronde %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Costliest: %1.</source>
+        <translation>Het duurst: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DiceRecordDialog</name>
+    <message>
+        <source>Dice Record</source>
+        <translation>Dobbelsteenoverzicht</translation>
+    </message>
+    <message>
+        <source>Face %1</source>
+        <translation>Ogen %1</translation>
+    </message>
+    <message>
+        <source>Dice thrown</source>
+        <translation>Gegooide stenen</translation>
+    </message>
+    <message>
+        <source>Chi-square</source>
+        <translation>Chi-kwadraat</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Dit spel</translation>
+    </message>
+    <message>
+        <source>Since the last reset</source>
+        <translation>Sinds het wissen</translation>
+    </message>
+    <message>
+        <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
+        <translation>Eerlijke stenen tonen elk aantal ogen in een zesde van de worpen, %1 %.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <translation>%1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>No dice thrown yet.</source>
+        <translation>Nog geen stenen gegooid.</translation>
+    </message>
+    <message>
+        <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
+        <translation>Eerlijke stenen zijn zo ongelijk in minder dan 1 % van zulke tellingen.</translation>
+    </message>
+    <message>
+        <source>As even as fair dice are in %1 % of such counts.</source>
+        <translation>Zo gelijkmatig als eerlijke stenen zijn in %1 % van zulke tellingen.</translation>
+    </message>
+</context>
+<context>
     <name>EngineWords</name>
     <message>
         <source>You must put aside at least one dice !</source>
@@ -158,10 +259,6 @@
         <translation>Hier telt niets.</translation>
     </message>
     <message>
-        <source>Put aside the marked dice: %1.</source>
-        <translation>Leg de gemarkeerde dobbelstenen opzij: %1.</translation>
-    </message>
-    <message>
         <source>Take back: %1.</source>
         <translation>Neem terug: %1.</translation>
     </message>
@@ -200,6 +297,10 @@
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 zoals de stenen nu liggen, %2 na deze zet</translation>
+    </message>
+    <message>
+        <source>Put aside the ringed dice: %1.</source>
+        <translation>Leg de omcirkelde dobbelstenen opzij: %1.</translation>
     </message>
 </context>
 <context>
@@ -279,6 +380,13 @@
     </message>
 </context>
 <context>
+    <name>StartTips</name>
+    <message>
+        <source>No game is running. Choose Game, New to start one.</source>
+        <translation>Er loopt geen spel. Kies Spel, Nieuw om er een te beginnen.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsLine</name>
     <message>
         <source>Games won: %1</source>
@@ -311,6 +419,29 @@
     <message>
         <source>Most turns to win: %1</source>
         <translation>Meeste beurten tot winst: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StrategyCommands</name>
+    <message>
+        <source>&amp;Easy (wins %1 % against Classic)</source>
+        <translation>&amp;Makkelijk (wint %1 % tegen Klassiek)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic (wins %1 % against Classic)</source>
+        <translation>&amp;Klassiek (wint %1 % tegen Klassiek)</translation>
+    </message>
+    <message>
+        <source>&amp;Strong (wins %1 % against Classic)</source>
+        <translation>&amp;Sterk (wint %1 % tegen Klassiek)</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert (wins %1 % against Classic)</source>
+        <translation>&amp;Expert (wint %1 % tegen Klassiek)</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Strength</source>
+        <translation>Computer&amp;sterkte</translation>
     </message>
 </context>
 <context>
@@ -352,10 +483,6 @@
         <translation>&amp;Tip</translation>
     </message>
     <message>
-        <source>&amp;Expert Computer</source>
-        <translation>&amp;Expertcomputer</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Help</translation>
     </message>
@@ -383,6 +510,10 @@
         <source>t</source>
         <comment>the access key of Options &gt; Statistics, a letter no other item of the menu underlines</comment>
         <translation>s</translation>
+    </message>
+    <message>
+        <source>&amp;Dice Record...</source>
+        <translation>&amp;Dobbelsteenoverzicht...</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,107 @@
     </message>
 </context>
 <context>
+    <name>CoachCommands</name>
+    <message>
+        <source>C&amp;oach</source>
+        <translation>T&amp;rener</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWords</name>
+    <message>
+        <source>put aside %1 and throw again</source>
+        <translation>odłożyć %1 i rzucać dalej</translation>
+    </message>
+    <message>
+        <source>put aside %1 and end the turn</source>
+        <translation>odłożyć %1 i zakończyć kolejkę</translation>
+    </message>
+    <message>
+        <source>Coach: best move.</source>
+        <translation>Trener: najlepszy wybór.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
+        <translation>Trener: to kosztowało %1 % twojej szansy na wygraną; najlepiej było %2.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
+        <translation>Trener: to kosztowało średnio %1 punktu tej kolejki; najlepiej było %2.</translation>
+    </message>
+    <message>
+        <source>Coach: %1 made %2 decisions, %3 of them best.</source>
+        <translation>Trener: %1 podjął %2 decyzji, z czego %3 najlepszych.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 % of the chance to win.</source>
+        <translation>Łącznie kosztowały %1 % szansy na wygraną.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 points of turns on average.</source>
+        <translation>Łącznie kosztowały średnio %1 punktu kolejek.</translation>
+    </message>
+    <message>
+        <source>round %1 (%2)</source>
+        <translation>runda %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Costliest: %1.</source>
+        <translation>Najkosztowniejsze: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DiceRecordDialog</name>
+    <message>
+        <source>Dice Record</source>
+        <translation>Zapis kości</translation>
+    </message>
+    <message>
+        <source>Face %1</source>
+        <translation>Oczka %1</translation>
+    </message>
+    <message>
+        <source>Dice thrown</source>
+        <translation>Rzucone kości</translation>
+    </message>
+    <message>
+        <source>Chi-square</source>
+        <translation>Chi-kwadrat</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Ta gra</translation>
+    </message>
+    <message>
+        <source>Since the last reset</source>
+        <translation>Od wyzerowania</translation>
+    </message>
+    <message>
+        <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
+        <translation>Uczciwe kości pokazują każde oczko w jednej szóstej rzutów, %1 %.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <translation>%1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>No dice thrown yet.</source>
+        <translation>Nie rzucono jeszcze żadnej kości.</translation>
+    </message>
+    <message>
+        <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
+        <translation>Uczciwe kości są tak nierówne w mniej niż 1 % takich zliczeń.</translation>
+    </message>
+    <message>
+        <source>As even as fair dice are in %1 % of such counts.</source>
+        <translation>Tak równe, jak uczciwe kości w %1 % takich zliczeń.</translation>
+    </message>
+</context>
+<context>
     <name>EngineWords</name>
     <message>
         <source>You must put aside at least one dice !</source>
@@ -159,10 +260,6 @@
         <translation>Tu nic nie punktuje.</translation>
     </message>
     <message>
-        <source>Put aside the marked dice: %1.</source>
-        <translation>Odłóż zaznaczone kości: %1.</translation>
-    </message>
-    <message>
         <source>Take back: %1.</source>
         <translation>Cofnij: %1.</translation>
     </message>
@@ -201,6 +298,10 @@
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 przy obecnym układzie kości, %2 po tym ruchu</translation>
+    </message>
+    <message>
+        <source>Put aside the ringed dice: %1.</source>
+        <translation>Odłóż kości w złotych obręczach: %1.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +381,13 @@
     </message>
 </context>
 <context>
+    <name>StartTips</name>
+    <message>
+        <source>No game is running. Choose Game, New to start one.</source>
+        <translation>Żadna gra nie trwa. Wybierz Gra, Nowa, aby ją rozpocząć.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsLine</name>
     <message>
         <source>Games won: %1</source>
@@ -312,6 +420,29 @@
     <message>
         <source>Most turns to win: %1</source>
         <translation>Najwięcej tur do wygranej: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StrategyCommands</name>
+    <message>
+        <source>&amp;Easy (wins %1 % against Classic)</source>
+        <translation>Ł&amp;atwy (wygrywa %1 % z Klasycznym)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic (wins %1 % against Classic)</source>
+        <translation>&amp;Klasyczny (wygrywa %1 % z Klasycznym)</translation>
+    </message>
+    <message>
+        <source>&amp;Strong (wins %1 % against Classic)</source>
+        <translation>&amp;Silny (wygrywa %1 % z Klasycznym)</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert (wins %1 % against Classic)</source>
+        <translation>&amp;Ekspert (wygrywa %1 % z Klasycznym)</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Strength</source>
+        <translation>&amp;Siła komputera</translation>
     </message>
 </context>
 <context>
@@ -353,10 +484,6 @@
         <translation>Po&amp;dpowiedź</translation>
     </message>
     <message>
-        <source>&amp;Expert Computer</source>
-        <translation>&amp;Komputer ekspert</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Pomoc</translation>
     </message>
@@ -384,6 +511,10 @@
         <source>t</source>
         <comment>the access key of Options &gt; Statistics, a letter no other item of the menu underlines</comment>
         <translation>s</translation>
+    </message>
+    <message>
+        <source>&amp;Dice Record...</source>
+        <translation>Zapis &amp;kości...</translation>
     </message>
 </context>
 <context>

@@ -76,6 +76,107 @@
     </message>
 </context>
 <context>
+    <name>CoachCommands</name>
+    <message>
+        <source>C&amp;oach</source>
+        <translation>Trei&amp;nador</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWords</name>
+    <message>
+        <source>put aside %1 and throw again</source>
+        <translation>separar %1 e lançar de novo</translation>
+    </message>
+    <message>
+        <source>put aside %1 and end the turn</source>
+        <translation>separar %1 e encerrar a vez</translation>
+    </message>
+    <message>
+        <source>Coach: best move.</source>
+        <translation>Treinador: a melhor jogada.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
+        <translation>Treinador: isso custou %1 % da sua chance de vencer; o melhor era %2.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
+        <translation>Treinador: isso custou em média %1 pontos desta vez; o melhor era %2.</translation>
+    </message>
+    <message>
+        <source>Coach: %1 made %2 decisions, %3 of them best.</source>
+        <translation>Treinador: %1 tomou %2 decisões, %3 delas as melhores.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 % of the chance to win.</source>
+        <translation>No total custaram %1 % da chance de vencer.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 points of turns on average.</source>
+        <translation>No total custaram em média %1 pontos das vezes.</translation>
+    </message>
+    <message>
+        <source>round %1 (%2)</source>
+        <translation>rodada %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Costliest: %1.</source>
+        <translation>As mais caras: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DiceRecordDialog</name>
+    <message>
+        <source>Dice Record</source>
+        <translation>Registro dos dados</translation>
+    </message>
+    <message>
+        <source>Face %1</source>
+        <translation>Face %1</translation>
+    </message>
+    <message>
+        <source>Dice thrown</source>
+        <translation>Dados lançados</translation>
+    </message>
+    <message>
+        <source>Chi-square</source>
+        <translation>Qui-quadrado</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Este jogo</translation>
+    </message>
+    <message>
+        <source>Since the last reset</source>
+        <translation>Desde a última zeragem</translation>
+    </message>
+    <message>
+        <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
+        <translation>Dados honestos mostram cada face em um sexto dos lançamentos, %1 %.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <translation>%1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>No dice thrown yet.</source>
+        <translation>Nenhum dado lançado ainda.</translation>
+    </message>
+    <message>
+        <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
+        <translation>Dados honestos ficam tão desiguais em menos de 1 % dessas contagens.</translation>
+    </message>
+    <message>
+        <source>As even as fair dice are in %1 % of such counts.</source>
+        <translation>Tão uniforme quanto dados honestos em %1 % dessas contagens.</translation>
+    </message>
+</context>
+<context>
     <name>EngineWords</name>
     <message>
         <source>You must put aside at least one dice !</source>
@@ -158,10 +259,6 @@
         <translation>Nada aqui pontua.</translation>
     </message>
     <message>
-        <source>Put aside the marked dice: %1.</source>
-        <translation>Separe os dados marcados: %1.</translation>
-    </message>
-    <message>
         <source>Take back: %1.</source>
         <translation>Devolva: %1.</translation>
     </message>
@@ -200,6 +297,10 @@
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 com os dados como estão, %2 após esta jogada</translation>
+    </message>
+    <message>
+        <source>Put aside the ringed dice: %1.</source>
+        <translation>Separe os dados com anel: %1.</translation>
     </message>
 </context>
 <context>
@@ -279,6 +380,13 @@
     </message>
 </context>
 <context>
+    <name>StartTips</name>
+    <message>
+        <source>No game is running. Choose Game, New to start one.</source>
+        <translation>Nenhum jogo em andamento. Escolha Jogo, Novo para começar um.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsLine</name>
     <message>
         <source>Games won: %1</source>
@@ -311,6 +419,29 @@
     <message>
         <source>Most turns to win: %1</source>
         <translation>Mais turnos até vencer: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StrategyCommands</name>
+    <message>
+        <source>&amp;Easy (wins %1 % against Classic)</source>
+        <translation>&amp;Fácil (vence %1 % contra Clássico)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic (wins %1 % against Classic)</source>
+        <translation>&amp;Clássico (vence %1 % contra Clássico)</translation>
+    </message>
+    <message>
+        <source>&amp;Strong (wins %1 % against Classic)</source>
+        <translation>F&amp;orte (vence %1 % contra Clássico)</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert (wins %1 % against Classic)</source>
+        <translation>&amp;Especialista (vence %1 % contra Clássico)</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Strength</source>
+        <translation>&amp;Força do computador</translation>
     </message>
 </context>
 <context>
@@ -352,10 +483,6 @@
         <translation>&amp;Dica</translation>
     </message>
     <message>
-        <source>&amp;Expert Computer</source>
-        <translation>Computador &amp;especialista</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Ajuda</translation>
     </message>
@@ -383,6 +510,10 @@
         <source>t</source>
         <comment>the access key of Options &gt; Statistics, a letter no other item of the menu underlines</comment>
         <translation>t</translation>
+    </message>
+    <message>
+        <source>&amp;Dice Record...</source>
+        <translation>Re&amp;gistro dos dados...</translation>
     </message>
 </context>
 <context>

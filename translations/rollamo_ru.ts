@@ -76,6 +76,107 @@
     </message>
 </context>
 <context>
+    <name>CoachCommands</name>
+    <message>
+        <source>C&amp;oach</source>
+        <translation>Тре&amp;нер</translation>
+    </message>
+</context>
+<context>
+    <name>CoachWords</name>
+    <message>
+        <source>put aside %1 and throw again</source>
+        <translation>отложить %1 и бросать дальше</translation>
+    </message>
+    <message>
+        <source>put aside %1 and end the turn</source>
+        <translation>отложить %1 и закончить ход</translation>
+    </message>
+    <message>
+        <source>Coach: best move.</source>
+        <translation>Тренер: лучший выбор.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
+        <translation>Тренер: это стоило %1 % шанса на победу; лучше было %2.</translation>
+    </message>
+    <message>
+        <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
+        <translation>Тренер: это стоило в среднем %1 очка за этот ход; лучше было %2.</translation>
+    </message>
+    <message>
+        <source>Coach: %1 made %2 decisions, %3 of them best.</source>
+        <translation>Тренер: %1 принял решений: %2, из них лучших: %3.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 % of the chance to win.</source>
+        <translation>Всего они стоили %1 % шанса на победу.</translation>
+    </message>
+    <message>
+        <source>In all they cost %1 points of turns on average.</source>
+        <translation>Всего они стоили в среднем %1 очка за ходы.</translation>
+    </message>
+    <message>
+        <source>round %1 (%2)</source>
+        <translation>круг %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Costliest: %1.</source>
+        <translation>Самые дорогие: %1.</translation>
+    </message>
+</context>
+<context>
+    <name>DiceRecordDialog</name>
+    <message>
+        <source>Dice Record</source>
+        <translation>Учёт костей</translation>
+    </message>
+    <message>
+        <source>Face %1</source>
+        <translation>Грань %1</translation>
+    </message>
+    <message>
+        <source>Dice thrown</source>
+        <translation>Брошено костей</translation>
+    </message>
+    <message>
+        <source>Chi-square</source>
+        <translation>Хи-квадрат</translation>
+    </message>
+    <message>
+        <source>This game</source>
+        <translation>Эта партия</translation>
+    </message>
+    <message>
+        <source>Since the last reset</source>
+        <translation>С последнего сброса</translation>
+    </message>
+    <message>
+        <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
+        <translation>Честные кости выпадают каждой гранью в шестой части бросков, %1 %.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Закрыть</translation>
+    </message>
+    <message>
+        <source>%1 (%2 %)</source>
+        <translation>%1 (%2 %)</translation>
+    </message>
+    <message>
+        <source>No dice thrown yet.</source>
+        <translation>Кости ещё не бросались.</translation>
+    </message>
+    <message>
+        <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
+        <translation>Честные кости так неравномерны менее чем в 1 % таких подсчётов.</translation>
+    </message>
+    <message>
+        <source>As even as fair dice are in %1 % of such counts.</source>
+        <translation>Так же равномерно, как честные кости в %1 % таких подсчётов.</translation>
+    </message>
+</context>
+<context>
     <name>EngineWords</name>
     <message>
         <source>You must put aside at least one dice !</source>
@@ -159,10 +260,6 @@
         <translation>Здесь ничего не приносит очков.</translation>
     </message>
     <message>
-        <source>Put aside the marked dice: %1.</source>
-        <translation>Отложите отмеченные кости: %1.</translation>
-    </message>
-    <message>
         <source>Take back: %1.</source>
         <translation>Верните: %1.</translation>
     </message>
@@ -201,6 +298,10 @@
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 при нынешнем положении костей, %2 после этого хода</translation>
+    </message>
+    <message>
+        <source>Put aside the ringed dice: %1.</source>
+        <translation>Отложите кости в кольцах: %1.</translation>
     </message>
 </context>
 <context>
@@ -280,6 +381,13 @@
     </message>
 </context>
 <context>
+    <name>StartTips</name>
+    <message>
+        <source>No game is running. Choose Game, New to start one.</source>
+        <translation>Игра не идёт. Выберите Игра, Новая, чтобы начать её.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsLine</name>
     <message>
         <source>Games won: %1</source>
@@ -312,6 +420,29 @@
     <message>
         <source>Most turns to win: %1</source>
         <translation>Больше всего ходов до победы: %1</translation>
+    </message>
+</context>
+<context>
+    <name>StrategyCommands</name>
+    <message>
+        <source>&amp;Easy (wins %1 % against Classic)</source>
+        <translation>&amp;Лёгкий (выигрывает %1 % у Классического)</translation>
+    </message>
+    <message>
+        <source>&amp;Classic (wins %1 % against Classic)</source>
+        <translation>&amp;Классический (выигрывает %1 % у Классического)</translation>
+    </message>
+    <message>
+        <source>&amp;Strong (wins %1 % against Classic)</source>
+        <translation>&amp;Сильный (выигрывает %1 % у Классического)</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert (wins %1 % against Classic)</source>
+        <translation>&amp;Эксперт (выигрывает %1 % у Классического)</translation>
+    </message>
+    <message>
+        <source>&amp;Computer Strength</source>
+        <translation>&amp;Сила компьютера</translation>
     </message>
 </context>
 <context>
@@ -353,10 +484,6 @@
         <translation>По&amp;дсказка</translation>
     </message>
     <message>
-        <source>&amp;Expert Computer</source>
-        <translation>&amp;Компьютер-эксперт</translation>
-    </message>
-    <message>
         <source>&amp;Help</source>
         <translation>&amp;Справка</translation>
     </message>
@@ -384,6 +511,10 @@
         <source>t</source>
         <comment>the access key of Options &gt; Statistics, a letter no other item of the menu underlines</comment>
         <translation>с</translation>
+    </message>
+    <message>
+        <source>&amp;Dice Record...</source>
+        <translation>&amp;Учёт костей...</translation>
     </message>
 </context>
 <context>

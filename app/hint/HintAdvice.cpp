@@ -58,21 +58,22 @@ MoveValue bestWithDiceAsTheyLie(const GameState& game, const WinTable* table, bo
 }
 
 // How the advice names the dice. On the screen the rings show which die is
-// meant, so its face is enough; a screen reader needs to know which of two
+// meant, so its face is enough (the dice are "ringed": a click is what marks a
+// die); a screen reader needs to know which of two
 // dice of one face, so it hears each die as the board's items name it.
 struct Wording {
     const char* putAside; // %1 is the list of dice
     std::string (*die)(const GameState& game, int die);
 };
 const Wording Shown{
-    QT_TRANSLATE_NOOP("HintWords", "Put aside the marked dice: %1."),
+    QT_TRANSLATE_NOOP("HintWords", "Put aside the ringed dice: %1."),
     [](const GameState& game, int die) { return std::to_string(game.DieFace[die]); }};
 const Wording Spoken{
     QT_TRANSLATE_NOOP("HintWords", "Put aside %1."),
     [](const GameState& game, int die) { return DieName(die, game.DieFace[die]); }};
 
-std::string dice(const GameState& game, const std::array<bool, DiceCount>& which,
-                 const Wording& wording) {
+std::string diceIn(const GameState& game, const std::array<bool, DiceCount>& which,
+                   const Wording& wording) {
     std::string list;
     for (int die = 0; die < DiceCount; ++die) {
         if (!which[die]) continue;
@@ -89,10 +90,10 @@ std::string moveText(const GameState& game, const TurnMove& move, const Wording&
         takeBack[die] = game.DieState[die] == PutAside && !move.aside[die];
         allAside = allAside && (move.aside[die] || game.DieState[die] == KeptAside);
     }
-    const QString aside = QString::fromStdString(dice(game, move.aside, wording));
+    const QString aside = QString::fromStdString(diceIn(game, move.aside, wording));
     QString text = aside.isEmpty() ? HintWords::tr("Nothing here scores.")
                                    : HintWords::tr(wording.putAside).arg(aside);
-    const QString back = QString::fromStdString(dice(game, takeBack, wording));
+    const QString back = QString::fromStdString(diceIn(game, takeBack, wording));
     if (!back.isEmpty()) text += " " + HintWords::tr("Take back: %1.").arg(back);
     text += "\n";
     if (!move.throwAgain) return words(text + HintWords::tr("Then end the turn with Next Player."));
@@ -110,6 +111,10 @@ std::string pointsPolicyReason(const WinTable* table, bool tableComing) {
     return words(HintWords::tr("This is the points policy's advice: there is no strategy table."));
 }
 } // namespace
+
+std::string DiceList(const GameState& game, const std::array<bool, DiceCount>& which, bool spoken) {
+    return diceIn(game, which, spoken ? Spoken : Shown);
+}
 
 bool IsTwoSeatGame(const GameState& game) {
     return std::ranges::count_if(game.PlayerKind, [](SeatKind kind) { return kind != NoPlayer; }) ==

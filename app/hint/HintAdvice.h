@@ -4,6 +4,7 @@
 
 #include "GameState.h"
 
+#include <array>
 #include <bitset>
 #include <string>
 
@@ -15,6 +16,10 @@ struct Hint {
     std::string text;              // as shown beside the rings on the dice
     std::string spoken; // the same for a screen reader, each die named as the board names it
 };
+
+// The dice named as the hint names them: by their faces on the screen, where
+// the rings show which, and as the board's items name them when spoken.
+std::string DiceList(const GameState& game, const std::array<bool, DiceCount>& which, bool spoken);
 
 // Exactly two seats taken: the game the win policy plays.
 bool IsTwoSeatGame(const GameState& game);

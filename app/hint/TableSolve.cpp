@@ -10,7 +10,8 @@
 #include <unistd.h>
 
 namespace {
-// Often enough for a smooth bar, rarely enough to cost nothing.
+// Often enough for a smooth bar, rarely enough to cost nothing; the job's end
+// does not wait for it.
 constexpr int PollMilliseconds = 200;
 
 // One core stays free, and the solve yields to the game, so that the game
@@ -24,7 +25,8 @@ constexpr int SolveNiceness = 10;
 
 TableSolve::TableSolve(QObject* parent, std::filesystem::path installedTable,
                        std::filesystem::path cacheFile)
-    : QObject(parent), installed(std::move(installedTable)), cache(std::move(cacheFile)) {
+    : QObject(parent), defaultInstalled(std::move(installedTable)),
+      defaultCache(std::move(cacheFile)) {
     pollTimer.setInterval(PollMilliseconds);
     connect(&pollTimer, &QTimer::timeout, this, &TableSolve::poll);
 }
@@ -34,10 +36,14 @@ TableSolve::~TableSolve() {
     join();
 }
 
-void TableSolve::Start() {
-    if (Running() || table) return;
+void TableSolve::Start(const Rules& wanted) {
+    if (Running() || (table && table->SolvedRules() == wanted)) return;
+    rules = wanted;
+    const bool own = rules == DefaultRules;
+    installed = own ? defaultInstalled : std::filesystem::path();
+    cache = own || defaultCache.empty() ? defaultCache
+                                        : defaultCache.parent_path() / WinTableFileName(rules);
     cancel = false;
-    done = false;
     permille = -1;
     worker = std::thread([this] { run(); });
     pollTimer.start();
@@ -53,7 +59,7 @@ void TableSolve::join() {
 
 // The job's thread: nothing here touches Qt or the game.
 void TableSolve::run() {
-    FoundTable found = FindWinTable(installed, cache, DefaultRules);
+    FoundTable found = FindWinTable(installed, cache, rules);
     std::string notes;
     for (const std::string& note : found.notes)
         notes += (notes.empty() ? "" : "; ") + note;
@@ -65,7 +71,7 @@ void TableSolve::run() {
                       ? QT_TR_NOOP("The strategy table was read from the installed copy.")
                       : QT_TR_NOOP("The strategy table was read from the cache.");
         outcomeDetail = notes;
-        done = true;
+        posted();
         return;
     }
     // What is in the cache's place is kept, and the table too is kept only where it may be.
@@ -80,12 +86,12 @@ void TableSolve::run() {
     };
     solveNotes = notes;
     permille = 0; // hands solveNotes over
-    result = ComputeWinTable(DefaultRules, options);
+    result = ComputeWinTable(rules, options);
     if (!result) {
         outcome = QT_TR_NOOP("The strategy table was not computed: cancelled.");
     } else {
         std::string error = notes;
-        const bool kept = keep && SaveWinTable(*result, cache, error);
+        const bool kept = keep && SaveCachedWinTable(*result, cache, error);
         PrepareWinTable(*result, solveThreads());
         outcome = kept
                       ? QT_TR_NOOP("The strategy table is ready.")
@@ -93,7 +99,13 @@ void TableSolve::run() {
                                    "time: %1");
         if (!kept) outcomeDetail = error;
     }
-    done = true;
+    posted();
+}
+
+// Queued to this object: a job ended by the destructor posts to nothing, as
+// Qt drops an object's posted events with it.
+void TableSolve::posted() {
+    QMetaObject::invokeMethod(this, &TableSolve::finish, Qt::QueuedConnection);
 }
 
 QString TableSolve::SolveNotes() const {
@@ -101,13 +113,13 @@ QString TableSolve::SolveNotes() const {
 }
 
 void TableSolve::poll() {
-    if (!done) {
-        if (permille >= 0) emit progressed(permille / 10);
-        return;
-    }
+    if (permille >= 0) emit progressed(permille / 10);
+}
+
+void TableSolve::finish() {
     pollTimer.stop();
     join();
-    table = std::move(result);
+    if (result) table = std::move(result);
     // The detail says why, in the words of the file it is about.
     const QString text = tr(outcome);
     const QString detail = QString::fromStdString(outcomeDetail);

@@ -40,7 +40,7 @@ class KeptGameSessionTest : public AppTest {
         Hooks = EngineHooks{};
         StartForm();
         session =
-            std::make_unique<KeptGameSession>(*form, *form->findChild<QAction*>("ExpertComputer1"));
+            std::make_unique<KeptGameSession>(*form, form->Strategy());
         session->OfferKeptGame();
     }
 

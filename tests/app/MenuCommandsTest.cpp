@@ -23,6 +23,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
 #include <string_view>
 
@@ -233,5 +234,26 @@ TEST_F(MenuCommandsTest, IconIsADieOnTransparency) {
     const QRgb face = icon.pixel(12, 13);
     EXPECT_EQ(qAlpha(face), 255);
     EXPECT_GT(qGray(face), 150) << "light grey";
+}
+
+// A newcomer who presses the buttons before a game runs learns where to start
+// one; in a game the buttons show no tip, as they never did.
+TEST_F(MenuCommandsTest, TheButtonsSayHowToStartAGameOnlyWhileNoneRuns) {
+    for (const char* name : {"Button1", "Button2"}) {
+        for (const std::int32_t running : {0, 1}) {
+            Game.GameRunning = running;
+            QToolTip::hideText();
+            ASSERT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+            auto* button = form->findChild<QPushButton*>(name);
+            const QPoint middle = button->rect().center();
+            QHelpEvent tip(QEvent::ToolTip, middle, button->mapToGlobal(middle));
+            QApplication::sendEvent(button, &tip);
+            EXPECT_EQ(QToolTip::isVisible(), running == 0) << name << " running=" << running;
+            if (running == 0) {
+                EXPECT_EQ(QToolTip::text(), "No game is running. Choose Game, New to start one.");
+            }
+        }
+    }
+    QToolTip::hideText();
 }
 } // namespace

@@ -120,9 +120,11 @@ TEST_F(StartupTest, MenuHasEveryItemInOrderWithShortcutsOnlyForTheHint) {
           {"Statistics1", "Statistics"},
           {"ResetStatistics1", "Reset Statistics"},
           {"HouseRules1", "House &Rules..."},
+          {"DiceRecord1", "&Dice Record..."},
           {"N3", ""},
           {"Hint1", "&Hint", QKeySequence("Ctrl+H")},
-          {"ExpertComputer1", "&Expert Computer", {}, true}}},
+          {"ComputerStrength1", "&Computer Strength"},
+          {"Coach1", "C&oach", {}, true}}},
         {"&Help", {{"Contents1", "&Contents"}, {"N2", ""}, {"About1", "&About"}}},
     };
     StartForm();

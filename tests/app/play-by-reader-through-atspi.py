@@ -11,7 +11,8 @@ found by the keyboard focus the reader reports, and starts the game with
 Enter. The board's items then name the seats as set up. Ctrl+H must be spoken
 as a notification, with the dice named as the board names them, while the
 keyboard stays with the game; putting the advised dice aside and throwing
-leaves them kept aside and no longer showing. A second game of two computer
+leaves them kept aside and no longer showing, and the coach's word on the
+throw is spoken too. A second game of two computer
 seats without pauses runs to its end, after which no seat reads as on turn;
 and F1 opens the help, a frame named with its title around the page.
 
@@ -30,8 +31,8 @@ EVENTS = ("object:state-changed:focused", "object:state-changed:showing",
           "object:state-changed:checked")
 SETUP = "New Game Setup"
 KINDS = ("Human", "CPU", "None")
-# No pauses: a game of computer seats runs to its end at once.
-SETTINGS = "[Game]\nDelay=0\n"
+# No pauses: a game of computer seats runs to its end at once. The coach on.
+SETTINGS = "[Game]\nDelay=0\nCoach=1\n"
 DIE_NAME = re.compile(r"die ([1-5]) showing ([1-6])")
 # Children of the board: five dice, five slots, the turn points, four seats.
 FIRST_SEAT = 11
@@ -142,6 +143,24 @@ def board_names(reader, board):
     return [name for name, _, _, _ in reader.read(board)]
 
 
+def notifications(reader):
+    """What the reader was told as notifications since its events were cleared."""
+    return [event.source.name for event in reader.events
+            if event.type == "object:state-changed:showing" and event.detail1 == 1
+            and event.source and event.source.getRoleName() == "notification"]
+
+
+def check_coach(reader):
+    """After a throw of the player's, the coach's word on it is spoken, the dice
+    it names named as the board names them."""
+    said = reader.wait_for("the coach spoken as a notification", lambda: [
+        text for text in notifications(reader) if text.startswith("Coach: ")])[-1]
+    print("the coach as spoken:", said, flush=True)
+    if said != "Coach: best move.":
+        expect(re.search(r"best was to put aside die [1-5] showing [1-6]", said) is not None,
+               f"the coach names the dice as the board does: {said}")
+
+
 def check_hint(app, reader, pyatspi, board):
     """Ctrl+H is spoken; the dice it names are the board's. Returns the dice to put aside."""
     app.focus("Rollamo")
@@ -149,9 +168,7 @@ def check_hint(app, reader, pyatspi, board):
     app.xdotool("key", "ctrl+h")
 
     def notified():
-        return [event.source.name for event in reader.events
-                if event.type == "object:state-changed:showing" and event.detail1 == 1
-                and event.source and event.source.getRoleName() == "notification"]
+        return notifications(reader)
     spoken = reader.wait_for("the hint spoken as a notification", notified)[-1]
     print("the hint as spoken:", spoken.replace("\n", " | "), flush=True)
     names = board_names(reader, board)
@@ -184,7 +201,10 @@ def check_kept_dice_not_showing(app, reader, pyatspi, board):
                             lambda: board_names(reader, board)[die].endswith("put aside"))
         if nothing:
             app.xdotool("key", "ctrl+n")  # the turn fails; the next one begins
+        reader.events.clear()
         app.xdotool("key", "ctrl+t")
+        if not nothing:
+            check_coach(reader)
         if nothing or len(dice) == 5:
             # All five on the table again: nothing kept to look at.
             reader.wait_for("a new throw", lambda: all(" on the table" in n

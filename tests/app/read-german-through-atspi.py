@@ -25,7 +25,10 @@ GERMAN = {"LANG": "de_DE.UTF-8", "LANGUAGE": "de"}
 MENUS = {
     "Spiel": ["Neu", "Speichern und beenden", "Beenden"],
     "Optionen": ["Computerzüge zeigen", "Statistik", "Statistik zurücksetzen", "Hausregeln...",
-                 "Tipp", "Expertencomputer"],
+                 "Würfelbilanz...", "Tipp", "Computerstärke",
+                 "Leicht (gewinnt 36 % gegen Klassisch)",
+                 "Klassisch (gewinnt 50 % gegen Klassisch)", "Stark (gewinnt 58 % gegen Klassisch)",
+                 "Experte (gewinnt 59 % gegen Klassisch)", "Trainer"],
     "Hilfe": ["Inhalt", "Über Rollamo"],
 }
 NO_DICE_ASIDE = "Mindestens ein Würfel muss beiseitegelegt werden!"

@@ -67,15 +67,13 @@ TEST_F(StrategyTurn, ThePointsPolicyBanksWhatItExpectsAndMoreThanTheClassicCompu
 }
 
 TEST_F(StrategyTurn, SeatsOfEveryKindPlayWholeGamesOneAfterTheOther) {
-    const std::array<bool, SeatCount> classic{true, false, true, false};
+    const std::array<std::function<void()>, SeatCount> plays{
+        PlayClassicComputerTurn, [] { PlayStrategyTurn(nullptr); }, PlayEasyTurn, nullptr};
     std::vector<int> turnsBySeat(SeatCount);
     Hooks.ComputerTurn = [&] {
         PlayComputerSeats([&] {
             ++turnsBySeat[Game.CurrentPlayer];
-            if (classic[Game.CurrentPlayer])
-                PlayClassicComputerTurn();
-            else
-                PlayStrategyTurn(nullptr);
+            plays[Game.CurrentPlayer]();
         });
     };
     Hooks.EndOfRoundCheck = EndOfRoundCheck;

@@ -9,42 +9,62 @@
 #include "Random.h"
 #include "Scoring.h"
 #include "SettingsFile.h"
+#include "StrengthFigures.h"
 
 #include <QAction>
+
+#include <cmath>
 
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
-struct ExpertCase {
-    std::optional<std::string> stored; // nothing: no key
-    bool ticked;
+struct StoredStrength {
+    std::optional<std::string> strength; // nothing: no key
+    std::optional<std::string> expert;   // the Expert Computer tick of before
+    const char* chosen;                  // the item that shows it
     const char* name;
-    friend void PrintTo(const ExpertCase& c, std::ostream* out) {
-        *out << (c.stored ? '"' + *c.stored + '"' : std::string("no key"));
-    }
+    friend void PrintTo(const StoredStrength& c, std::ostream* out) { *out << c.name; }
 };
 
-class ExpertSettingTest : public HintTest, public testing::WithParamInterface<ExpertCase> {};
+class StrengthSettingTest : public HintTest, public testing::WithParamInterface<StoredStrength> {};
 
-TEST_P(ExpertSettingTest, TickFromTheStoredValueByTheNumberRule) {
+// Exactly one strength is shown chosen; the old tick is carried over only
+// while no strength has been chosen, by the number rule it was read with.
+TEST_P(StrengthSettingTest, IsReadFromTheStrengthOrCarriedOverFromTheExpertTick) {
     WriteSetting("Game", "Delay", "0");
-    if (GetParam().stored) WriteSetting("Game", "Expert", *GetParam().stored);
+    if (GetParam().strength) WriteSetting("Game", "Strength", *GetParam().strength);
+    if (GetParam().expert) WriteSetting("Game", "Expert", *GetParam().expert);
     StartForm();
-    EXPECT_EQ(Item("ExpertComputer1").isChecked(), GetParam().ticked);
+    for (const char* item :
+         {"EasyComputer1", "ClassicComputer1", "StrongComputer1", "ExpertComputer1"})
+        EXPECT_EQ(Item(item).isChecked(), std::string_view(item) == GetParam().chosen) << item;
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    StoredValues, ExpertSettingTest,
-    testing::Values(ExpertCase{std::nullopt, false, "NoKey"}, ExpertCase{"0", false, "Zero"},
-                    ExpertCase{"1", true, "One"}, ExpertCase{"1.9", true, "OnePointNine"},
-                    ExpertCase{"1e0", true, "OneByExponent"},
-                    ExpertCase{" 1x", true, "OneThenLetters"}, ExpertCase{"", false, "Empty"},
-                    ExpertCase{"yes", false, "Letters"}, ExpertCase{"2", false, "Two"},
-                    ExpertCase{"-1", false, "MinusOne"}),
-    [](const testing::TestParamInfo<ExpertCase>& info) { return std::string(info.param.name); });
+    StoredValues, StrengthSettingTest,
+    testing::Values(StoredStrength{std::nullopt, std::nullopt, "ClassicComputer1", "NoKey"},
+                    StoredStrength{std::nullopt, "0", "ClassicComputer1", "TickZero"},
+                    StoredStrength{std::nullopt, "1", "ExpertComputer1", "TickOne"},
+                    StoredStrength{std::nullopt, "1.9", "ExpertComputer1", "TickOnePointNine"},
+                    StoredStrength{std::nullopt, "1e0", "ExpertComputer1", "TickOneByExponent"},
+                    StoredStrength{std::nullopt, " 1x", "ExpertComputer1", "TickOneThenLetters"},
+                    StoredStrength{std::nullopt, "", "ClassicComputer1", "TickEmpty"},
+                    StoredStrength{std::nullopt, "yes", "ClassicComputer1", "TickLetters"},
+                    StoredStrength{std::nullopt, "2", "ClassicComputer1", "TickTwo"},
+                    StoredStrength{std::nullopt, "-1", "ClassicComputer1", "TickMinusOne"},
+                    StoredStrength{"Easy", std::nullopt, "EasyComputer1", "Easy"},
+                    StoredStrength{"Classic", "1", "ClassicComputer1", "ClassicOverTheTick"},
+                    StoredStrength{"Strong", std::nullopt, "StrongComputer1", "Strong"},
+                    StoredStrength{"Expert", "0", "ExpertComputer1", "ExpertOverTheTick"},
+                    StoredStrength{"expert", "1", "ClassicComputer1", "UnknownIsClassic"}),
+    [](const testing::TestParamInfo<StoredStrength>& info) {
+        return std::string(info.param.name);
+    });
 
 // One whole game of computer seats as the board sees it: the dice, slots and
 // scores at every drawing of the table, and the draws of the generator.
@@ -111,35 +131,67 @@ class ExpertComputerTest : public HintTest {
     }
 };
 
-TEST_F(ExpertComputerTest, TickingStoresTheKeyAtOnceAndTouchesNoOther) {
+TEST_F(ExpertComputerTest, ChoosingStoresTheStrengthAtOnceAndTouchesNoOtherKey) {
     WriteSetting("Game", "Player1", "Zoë");
-    Choose("ExpertComputer1");
-    EXPECT_TRUE(Item("ExpertComputer1").isChecked());
+    WriteSetting("Game", "Expert", "1");
+    for (const auto& [item, stored] :
+         {std::pair{"ExpertComputer1", "Expert"}, std::pair{"EasyComputer1", "Easy"},
+          std::pair{"StrongComputer1", "Strong"}, std::pair{"ClassicComputer1", "Classic"}}) {
+        Choose(item);
+        EXPECT_TRUE(Item(item).isChecked());
+        EXPECT_EQ(ReadSetting("Game", "Strength", "", 10), stored);
+    }
     EXPECT_EQ(ReadSetting("Game", "Expert", "", 10), "1");
-    Choose("ExpertComputer1");
-    EXPECT_EQ(ReadSetting("Game", "Expert", "", 10), "0");
     EXPECT_EQ(ReadSetting("Game", "Player1", "", 30), "Zoë");
     EXPECT_EQ(ReadSetting("Game", "Delay", "", 10), "0");
 }
 
-TEST_F(ExpertComputerTest, UntickedTheClassicComputerPlaysTheSameGameDrawForDraw) {
+// The menu shows the figures that scripts/measure-strengths wrote, each in
+// whole per cent of both seat orders' games; the script's --check test fails
+// when they are not what rollamo-sim measures.
+TEST_F(ExpertComputerTest, EachStrengthShowsItsMeasuredShareOfWinsAgainstClassic) {
+    const std::array<std::pair<const char*, const char*>, 4> items{
+        {{"EasyComputer1", "&Easy"},
+         {"ClassicComputer1", "&Classic"},
+         {"StrongComputer1", "&Strong"},
+         {"ExpertComputer1", "E&xpert"}}};
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const StrengthFigure& figure = StrengthFigures[i];
+        const double share =
+            static_cast<double>(figure.winsFirst + figure.winsSecond) / figure.games;
+        EXPECT_EQ(figure.games, 2 * StrengthGamesPerOrder);
+        EXPECT_LE(figure.low, share);
+        EXPECT_GE(figure.high, share);
+        EXPECT_EQ(Item(items[i].first).text(), QString("%1 (wins %2 % against Classic)")
+                                                   .arg(items[i].second)
+                                                   .arg(std::lround(100 * share)));
+    }
+    const double easy =
+        static_cast<double>(StrengthFigures[0].winsFirst + StrengthFigures[0].winsSecond) /
+        StrengthFigures[0].games;
+    EXPECT_TRUE(easy >= 0.30 && easy <= 0.40) << "a beginner wins 30 to 40 % against Classic";
+}
+
+TEST_F(ExpertComputerTest, ClassicPlaysTheSameGameDrawForDraw) {
     const GameState start = Game;
     const PlayedGame reference = classicReference(start);
     ASSERT_EQ(reference.end.GameRunning, 0) << "played to its end";
 
     const PlayedGame never = playComputers();
-    EXPECT_EQ(never, reference) << "Expert Computer never ticked";
+    EXPECT_EQ(never, reference) << "Classic as it was never chosen";
+
+    for (const char* other : {"ExpertComputer1", "EasyComputer1", "StrongComputer1"}) {
+        Game = start;
+        Choose(other);
+        const PlayedGame played = playComputers();
+        EXPECT_NE(played.boards, reference.boards) << other << " plays a game of its own";
+    }
 
     Game = start;
-    Choose("ExpertComputer1");
-    const PlayedGame expert = playComputers();
-    EXPECT_NE(expert.boards, reference.boards) << "the expert plays a game of its own";
-
-    Game = start;
-    Choose("ExpertComputer1");
-    const PlayedGame unticked = playComputers();
-    EXPECT_EQ(unticked, reference) << "ticked and unticked again";
-    EXPECT_TRUE(warnings.size() == 3 && warnings.filter("winner").size() == 3)
-        << "only the three winner messages";
+    Choose("ClassicComputer1");
+    const PlayedGame again = playComputers();
+    EXPECT_EQ(again, reference) << "another strength and Classic again";
+    EXPECT_TRUE(warnings.size() == 5 && warnings.filter("winner").size() == 5)
+        << "only the five winner messages";
 }
 } // namespace

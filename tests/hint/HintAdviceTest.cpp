@@ -57,7 +57,7 @@ class HintAdviceTest : public HintTest {
     void SetUp() override { StartForm(); }
 
     // Hint, checked against the strategy's own answer for the board as it is:
-    // the marked dice and button, the numbers in the box, and nothing changed.
+    // the ringed dice and button, the numbers in the box, and nothing changed.
     void expectHintFollowsTheStrategy() {
         const GameState before = Game;
         const std::uint64_t draws = RandomDrawCount();
@@ -162,7 +162,7 @@ TEST_F(HintAdviceTest, AScreenReaderHearsWhichDiceOfOneFaceAreMeant) {
             ->text(QAccessible::Name);
     const QString shown = AdviceText();
     EXPECT_TRUE(
-        shown.startsWith(QString::fromStdString("Put aside the marked dice: " + faces + ".")))
+        shown.startsWith(QString::fromStdString("Put aside the ringed dice: " + faces + ".")))
         << shown.toStdString();
     EXPECT_TRUE(spoken.startsWith(QString::fromStdString("Put aside " + names + ".")))
         << spoken.toStdString();

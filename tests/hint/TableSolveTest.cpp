@@ -34,9 +34,9 @@ std::filesystem::path installedTableIn(const QTemporaryDir& folder) {
 // Starts the job and cancels it at once; the outcome it finished with.
 QString cancelledOutcome(TableSolve& solve) {
     QSignalSpy finished(&solve, &TableSolve::finished);
-    solve.Start();
+    solve.Start(DefaultRules);
     EXPECT_TRUE(solve.Running());
-    solve.Start(); // a second start while it runs starts nothing more
+    solve.Start(DefaultRules); // a second start while it runs starts nothing more
     solve.Cancel();
     if (finished.isEmpty() && !finished.wait(StopWithinMs)) return "not finished";
     EXPECT_FALSE(solve.Running());
@@ -65,7 +65,7 @@ TEST(TableSolveTest, ReportsProgressAndStopsWhenDestroyedWithoutHanging) {
     {
         TableSolve solve(nullptr, installedTableIn(cache), tableIn(cache));
         QSignalSpy progress(&solve, &TableSolve::progressed);
-        solve.Start();
+        solve.Start(DefaultRules);
         ASSERT_TRUE(progress.wait(FirstProgressWithinMs)) << "the computation reports its progress";
         EXPECT_GE(progress.front().front().toInt(), 0);
         EXPECT_LE(progress.back().front().toInt(), 100);
@@ -85,7 +85,7 @@ void saveStandInTable(const std::filesystem::path& path) {
 
 QString finishedOutcome(TableSolve& solve) {
     QSignalSpy finished(&solve, &TableSolve::finished);
-    solve.Start();
+    solve.Start(DefaultRules);
     if (finished.isEmpty() && !finished.wait(StopWithinMs)) return "not finished";
     return finished.front().front().toString();
 }
@@ -134,7 +134,7 @@ TEST_P(HostileTablePlaceInTheGame, IsNamedWhileTheTableIsComputedAndLeftAsItWas)
     {
         TableSolve solve(nullptr, home.Root() / "installed" / "win-table.bin", home.File());
         QSignalSpy progress(&solve, &TableSolve::progressed);
-        solve.Start();
+        solve.Start(DefaultRules);
         ASSERT_TRUE(progress.wait(FirstProgressWithinMs)) << "the table is computed";
         const std::string notes = solve.SolveNotes().toStdString();
         EXPECT_NE(notes.find(home.Folder().string()), std::string::npos) << notes;
@@ -148,3 +148,31 @@ INSTANTIATE_TEST_SUITE_P(Places, HostileTablePlaceInTheGame, testing::ValuesIn(h
                              return std::string(info.param.name);
                          });
 } // namespace
+
+TEST(TableSolveTest, HouseRulesHaveATableOfTheirOwnBesideTheGamesOwn) {
+    QTemporaryDir cache;
+    TableSolve solve(nullptr, installedTableIn(cache), tableIn(cache));
+    const auto solved = [&solve](const Rules& rules) {
+        QSignalSpy finished(&solve, &TableSolve::finished);
+        solve.Start(rules);
+        EXPECT_TRUE(finished.wait(StopWithinMs));
+        return solve.Table();
+    };
+    const Rules shortGame{.Goal = 1000};
+    const WinTable* first = solved(shortGame);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->SolvedRules(), shortGame);
+    EXPECT_TRUE(std::filesystem::exists(tableIn(cache).parent_path() / WinTableFileName(shortGame)));
+    EXPECT_FALSE(std::filesystem::exists(tableIn(cache))) << "the game's own table is not made";
+
+    // A table of other rules is kept while the new one is made, then replaced.
+    const Rules highestWins{.Goal = 1000, .Winner = WinnerRule::HighestScore};
+    QSignalSpy finished(&solve, &TableSolve::finished);
+    solve.Start(highestWins);
+    EXPECT_EQ(solve.Table(), first);
+    ASSERT_TRUE(finished.wait(StopWithinMs));
+    ASSERT_NE(solve.Table(), nullptr);
+    EXPECT_EQ(solve.Table()->SolvedRules(), highestWins);
+    EXPECT_TRUE(
+        std::filesystem::exists(tableIn(cache).parent_path() / WinTableFileName(highestWins)));
+}

@@ -5,6 +5,7 @@
 #include "EngineHooks.h"
 #include "GameCommands.h"
 #include "HintMarks.h"
+#include "StandInTable.h"
 #include "Strategy.h"
 #include "TableSolve.h"
 #include "WinModel.h"
@@ -16,26 +17,6 @@
 #include <cstdio>
 
 namespace {
-// A table of the right shape whose chances only favour the seat ahead: far
-// quicker to make than the solved one, and enough for the win policy to decide
-// differently from the points policy.
-std::unique_ptr<WinTable> standInTable() {
-    auto data = std::make_unique<WinTable::Data>(DefaultRules);
-    for (int seat = 0; seat < 2; ++seat) {
-        data->turnStart[seat].resize(data->StateCount());
-        for (int s0 = 0; s0 < data->goal; ++s0)
-            for (int s1 = 0; s1 < data->goal; ++s1)
-                for (int m0 = 1; m0 <= MissesBeforePenalty; ++m0)
-                    for (int m1 = 1; m1 <= MissesBeforePenalty; ++m1) {
-                        const int lead = seat == 0 ? s0 - s1 : s1 - s0;
-                        data->turnStart[seat][data->StateIndex(s0, s1, m0, m1)] =
-                            0.5 + 0.45 * lead / data->goal;
-                    }
-    }
-    data->lastTurn.assign(data->LastTurnCount(), 0.25);
-    return std::make_unique<WinTable>(std::move(data));
-}
-
 QString percent(double chance) {
     std::array<char, 32> text{};
     std::snprintf(text.data(), text.size(), "%.1f %%", 100 * chance);
@@ -46,7 +27,7 @@ class WinPolicyHintTest : public HintTest {
   protected:
     void SetUp() override {
         std::string error;
-        table = standInTable();
+        table = StandInTable();
         ASSERT_TRUE(SaveWinTable(*table, DefaultWinTablePath(DefaultRules), error)) << error;
         StartForm();
     }

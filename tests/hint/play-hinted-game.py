@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Plays one whole game of Rollamo in a real window, doing what every hint says.
 
-A private Xvfb runs the program with an empty cache folder. Options > Expert
-Computer is ticked from the keyboard, then "Game > New" keeps the offered seats
+A private Xvfb runs the program with an empty cache folder. Options > Computer
+Strength > Expert is chosen from the keyboard, then "Game > New" keeps the offered seats
 (seat 1 Human, seat 2 CPU). The two-seat strategy table starts computing in the
 background, on threads below normal priority; the hint box's Cancel stops it,
 and those threads must be gone afterwards, so the game is played by the
@@ -151,7 +151,7 @@ def cancel_table(app, game):
     app.still_screen()
     app.save_shot("table-computing")
     if not solving_threads(app.process.pid):
-        raise Failure("no computation runs after Expert Computer was ticked in a two-seat game")
+        raise Failure("no computation runs after Expert was chosen in a two-seat game")
     # Cancel is the one control of the box that takes the keyboard.
     app.xdotool("windowfocus", "--sync", game.box)
     app.xdotool("key", "space")
@@ -178,8 +178,9 @@ def play(args, work, shots):
         app = whole.Rollamo(env, args.program, config, shots)
         app.still_screen()
 
-        app.choose_from_menu("o", "e", lambda: "Expert=1" in app.settings(),
-                             "ticking Expert Computer stored no Expert=1", shot="options-menu")
+        app.choose_from_menu("o", "c x", lambda: "Strength=Expert" in app.settings(),
+                             "choosing Computer Strength, Expert stored no Strength=Expert",
+                             shot="options-menu")
         app.still_screen()
 
         app.choose_from_menu("g", "n", lambda: app.shown_window("^New Game Setup$"),

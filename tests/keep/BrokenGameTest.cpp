@@ -64,7 +64,7 @@ class BrokenGame : public testing::Test {
         Hooks.ComputerTurn = ComputerTurn;
         Hooks.EndOfRoundCheck = EndOfRoundCheck;
         Hooks.UpdateStatistics = [this](int seat) { winner = seat; };
-        SeatTurnStarting = [this] { turnStarts.push_back(KeptGameText(TakeKeptGame(false))); };
+        SeatTurnStarting = [this] { turnStarts.push_back(KeptGameText(TakeKeptGame(0))); };
     }
     void TearDown() override {
         Hooks = EngineHooks{};
@@ -87,10 +87,10 @@ class BrokenGame : public testing::Test {
     // human steps when given.
     Outcome playOn(std::optional<int> breakAt = std::nullopt) {
         for (int step = 0; Game.GameRunning == 1 && step < MaxSteps; ++step) {
-            if (breakAt == step) takeUp(KeptGameText(TakeKeptGame(false)));
+            if (breakAt == step) takeUp(KeptGameText(TakeKeptGame(0)));
             humanStep();
         }
-        return {TakeKeptGame(false), winner};
+        return {TakeKeptGame(0), winner};
     }
 
     // A fresh engine, as in a new process, with the kept game put back; a
@@ -118,7 +118,7 @@ TEST_F(BrokenGame, EndsAsTheUnbrokenGameWhereverItBreaks) {
             humanStep();
             ++steps;
         }
-        const Outcome unbroken{TakeKeptGame(false), winner};
+        const Outcome unbroken{TakeKeptGame(0), winner};
         ASSERT_LT(steps, MaxSteps);
         ASSERT_GE(unbroken.winner, 0);
         ASSERT_GT(steps, 50);
@@ -151,11 +151,11 @@ TEST_F(BrokenGame, HouseRulesAndTheComputersStrengthComeBackAsKept) {
     startSeededGame(3);
     GameRules = Rules{5000, 300, 500, 3, 500, WinnerRule::HighestScore};
     humanStep();
-    const std::string text = KeptGameText(TakeKeptGame(true));
-    const KeptGame before = TakeKeptGame(true);
+    const std::string text = KeptGameText(TakeKeptGame(3));
+    const KeptGame before = TakeKeptGame(3);
     takeUp(text);
-    EXPECT_EQ(TakeKeptGame(true), before);
-    EXPECT_TRUE(ReadKeptGameText(text)->expertComputer);
+    EXPECT_EQ(TakeKeptGame(3), before);
+    EXPECT_EQ(ReadKeptGameText(text)->strength, 3);
 }
 
 } // namespace

@@ -31,7 +31,7 @@ KeptGame gameInPlay() {
     game.GameRunning = 1;
     game.AllAsideCount = 1;
     kept.rules = Rules{5000, 300, 500, 3, 500, WinnerRule::HighestScore};
-    kept.expertComputer = true;
+    kept.strength = 2;
     kept.randomState = 0xFEDCBA9876543210ULL;
     kept.randomDraws = 123456789012ULL;
     return kept;

@@ -165,7 +165,8 @@ class Rollamo:
         return path.read_text() if path.exists() else ""
 
     def choose_from_menu(self, menu, command, done, what, shot=None, limit=10.0):
-        """Alt and the menu's letter, then the command's letter, until done() gives a value,
+        """Alt and the menu's letter, then the command's letter (or the letters, blank
+        apart, of a submenu and its command), until done() gives a value,
         which it returns. A menu key that comes while the window is still busy may be lost,
         so the menu is tried again; shot names a screenshot of the open menu."""
         for attempt in range(3):
@@ -174,7 +175,7 @@ class Rollamo:
             self.still_screen()
             if shot and attempt == 0:
                 self.save_shot(shot)
-            self.xdotool("key", command)
+            self.xdotool("key", *command.split())
             end = time.monotonic() + limit
             while time.monotonic() < end:
                 value = done()

@@ -85,8 +85,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "--seats: 'cpu,cpu,none,none,cpu' gives 5 seats, not 1 to 4"},
         BadLine{"--seats none", "--seats: every seat is none, so there is no one to play"},
         BadLine{"--seats cpu,human,none,none",
-                "--seats: seat 1 is 'human', not cpu, points, expert or none"},
-        BadLine{"--seats cpu,,none,none", "--seats: seat 1 is '', not cpu, points, expert or none"},
+                "--seats: seat 1 is 'human', not cpu, points, expert, easy or none"},
+        BadLine{"--seats cpu,,none,none",
+                "--seats: seat 1 is '', not cpu, points, expert, easy or none"},
         BadLine{"--seats none,none,none,none",
                 "--seats: every seat is none, so there is no one to play"},
         BadLine{"--trace=yes", "--trace takes no value"},
@@ -97,7 +98,7 @@ TEST(SimOptions, TheMessageStaysOneLineWhateverTheArgumentHolds) {
     EXPECT_EQ(ParseCommandLine({"--games", "1\n2"}, ClockSeed).error,
               "--games: '1?2' is not a number");
     EXPECT_EQ(ParseCommandLine({"--seats", "cpu,\r,none,none"}, ClockSeed).error,
-              "--seats: seat 1 is '?', not cpu, points, expert or none");
+              "--seats: seat 1 is '?', not cpu, points, expert, easy or none");
 }
 
 TEST(SimOptions, SeatsThatPlayForPointsOrToWinAreComputerSeats) {

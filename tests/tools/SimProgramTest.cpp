@@ -71,9 +71,9 @@ TEST(SimProgram, TheSameCommandPrintsTheSameBytesForAnyNumberOfJobs) {
 }
 
 TEST(SimProgram, SeatsThatPlayForPointsPrintTheSameBytesForAnyNumberOfJobs) {
-    // Three seats: the expert plays for points and needs no table.
+    // Three seats that need no table: an expert seat reads it in games of any size.
     const std::vector<std::string> args{"--seed", "7",       "--games",
-                                        "300",    "--seats", "expert,cpu,points,none"};
+                                        "300",    "--seats", "points,cpu,points,none"};
     const SimRun first = runSim(args);
     ASSERT_EQ(first.exitCode, 0) << first.err;
     EXPECT_EQ(first.err, "");
@@ -206,14 +206,14 @@ TEST(SimProgram, AReaderThatHasGoneEndsTheRunAtTheFirstFailedWrite) {
     const int writeEnd = pipeEnds[1];
     const auto oldAction = std::signal(SIGPIPE, SIG_IGN);
     std::string firstLine;
-    const SimRun run = runSimWritingTo({"--seed", "10", "--games", "1000000000", "--jobs", "4"},
-                                       writeEnd, [&] {
-                                           ::close(writeEnd);
-                                           char c = 0;
-                                           while (::read(readEnd, &c, 1) == 1 && c != '\n')
-                                               firstLine += c;
-                                           ::close(readEnd);
-                                       });
+    const SimRun run =
+        runSimWritingTo({"--seed", "10", "--games", "1000000000", "--jobs", "4"}, writeEnd, [&] {
+            ::close(writeEnd);
+            char c = 0;
+            while (::read(readEnd, &c, 1) == 1 && c != '\n')
+                firstLine += c;
+            ::close(readEnd);
+        });
     std::signal(SIGPIPE, oldAction);
     EXPECT_TRUE(firstLine.starts_with("seed=10 rounds=")) << firstLine;
     expectWriteFailure(run);
