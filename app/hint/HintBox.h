@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QScrollArea>
 #include <QWidget>
 
 #include <optional>
@@ -11,6 +12,22 @@ class QProgressBar;
 class QPushButton;
 class SpokenAdvice;
 class SpokenNotice;
+
+// A scroll area as large as its contents, or of a size it is fitted to.
+class FittingScroll final : public QScrollArea {
+  public:
+    explicit FittingScroll(QWidget* parent);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    // A size of its own, or none to take the contents' size again.
+    void Fit(std::optional<QSize> size);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    std::optional<QSize> fitted;
+};
 
 // The hint's small modeless box, a window of its own beside the game so it
 // never covers the dice. It shows the advice for the position on the board
@@ -54,7 +71,12 @@ class HintBox final : public QWidget {
     void switchWindow();
     void escape();
     void placeClear();
+    int leastHeight() const;
+    // Lays the box out to a client size, or to its contents' size.
+    void fitTo(std::optional<QSize> client);
 
+    FittingScroll* scroll = nullptr;
+    QMargins windowMargins;
     SpokenAdvice* advice = nullptr;
     QLabel* solveState = nullptr;
     QProgressBar* progress = nullptr;
@@ -66,4 +88,6 @@ class HintBox final : public QWidget {
     const QWidget& board;
     // Where the program last put the box; none before its first showing.
     std::optional<QPoint> placedAt;
+    // While the box is laid out to fit the place it is being given.
+    bool placing = false;
 };

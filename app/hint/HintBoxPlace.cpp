@@ -71,3 +71,44 @@ QPoint HintBoxPlace(QSize box, const HintBoxSurroundings& around) {
     // Larger than the screen: its top-left part on it.
     return around.screen.topLeft();
 }
+
+bool KeepsClear(const QRect& box, const HintBoxSurroundings& around) {
+    return around.screen.contains(box) && !box.intersects(around.keepClear) &&
+           std::ranges::none_of(around.seats,
+                                [&](const QRect& seat) { return box.intersects(seat); });
+}
+
+// A smaller box over the game rather than one beside it off the screen: on a
+// single screen beside a window that fills it, the box could not be seen, and
+// covering a seat's column or the dice hides what the advice is about.
+QRect HintBoxFrame(QSize box, int least, const HintBoxSurroundings& around) {
+    const QRect natural(HintBoxPlace(box, around), box);
+    if (KeepsClear(natural, around)) return natural;
+    // The largest room has its edges on the edges of the screen, of what
+    // must stay clear and of the columns.
+    std::vector<int> xs;
+    std::vector<int> ys;
+    auto addEdges = [&](const QRect& r) {
+        xs.insert(xs.end(), {r.left(), r.right() + 1});
+        ys.insert(ys.end(), {r.top(), r.bottom() + 1});
+    };
+    addEdges(around.screen);
+    addEdges(around.keepClear);
+    for (const QRect& seat : around.seats)
+        addEdges(seat);
+    std::optional<QRect> best;
+    auto area = [](const QRect& r) { return static_cast<long long>(r.width()) * r.height(); };
+    for (const int left : xs)
+        for (const int right : xs)
+            for (const int top : ys)
+                for (const int bottom : ys) {
+                    const QRect room(QPoint(left, top), QPoint(right - 1, bottom - 1));
+                    if (room.width() < box.width() || room.height() < least) continue;
+                    if (!KeepsClear(room, around)) continue;
+                    if (!best || area(room) > area(*best)) best = room;
+                }
+    if (!best) return natural;
+    // No taller than the box needs.
+    best->setHeight(std::min(best->height(), box.height()));
+    return *best;
+}
