@@ -112,6 +112,8 @@ HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool),
     layout->addLayout(progressRow);
     scroll = new FittingScroll(this);
     scroll->setFrameShape(QFrame::NoFrame);
+    // The keyboard goes to the buttons, as before; the area follows them.
+    scroll->setFocusPolicy(Qt::NoFocus);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     scroll->setWidget(content);
