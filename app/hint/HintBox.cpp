@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HintBox.h"
 
+#include "FittingScroll.h"
 #include "HintBoxPlace.h"
 #include "HintBoxSurroundings.h"
 #include "Notification.h"
@@ -17,7 +18,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
-#include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -120,29 +120,6 @@ HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool),
     outer->addWidget(scroll);
     outer->setSizeConstraint(QLayout::SetFixedSize);
     EndSolveProgress({}, false);
-}
-
-FittingScroll::FittingScroll(QWidget* parent) : QScrollArea(parent) {}
-
-QSize FittingScroll::sizeHint() const {
-    return fitted ? *fitted : widget()->sizeHint();
-}
-
-// Even below the height of a scroll bar's arrows: a line of text is worth more.
-QSize FittingScroll::minimumSizeHint() const {
-    return sizeHint();
-}
-
-void FittingScroll::Fit(std::optional<QSize> size) {
-    if (size == fitted) return;
-    fitted = size;
-    updateGeometry();
-}
-
-// The contents grown or shrunk, the box takes their size.
-bool FittingScroll::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == widget() && event->type() == QEvent::LayoutRequest) updateGeometry();
-    return QScrollArea::eventFilter(watched, event);
 }
 
 void HintBox::ShowAdvice(const QString& text, const QString& spoken) {

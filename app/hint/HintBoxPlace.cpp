@@ -78,9 +78,13 @@ bool KeepsClear(const QRect& box, const HintBoxSurroundings& around) {
                                 [&](const QRect& seat) { return box.intersects(seat); });
 }
 
-// A smaller box over the game rather than one beside it off the screen: on a
-// single screen beside a window that fills it, the box could not be seen, and
-// covering a seat's column or the dice hides what the advice is about.
+// Where the game nearly fills the screen (1280x1024 at a scale of 2 leaves a
+// few pixels beside it), no place for the whole box keeps clear. Beside the
+// window off the screen it could not be seen, and over a seat's column, the
+// dice or the turn points it hides what the advice is about. So the box
+// shrinks into the largest room that keeps clear, the empty seats' columns or
+// the strip above the game, and its text scrolls there. Only where not even a
+// line fits does it fall back to covering as little as it can.
 QRect HintBoxFrame(QSize box, int least, const HintBoxSurroundings& around) {
     const QRect natural(HintBoxPlace(box, around), box);
     if (KeepsClear(natural, around)) return natural;
