@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "HintBox.h"
 
+#include "FittingScroll.h"
 #include "HintBoxPlace.h"
 #include "HintBoxSurroundings.h"
 #include "Notification.h"
@@ -16,11 +17,15 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
 constexpr int TextWidth = 280;
+// Round the texts of a box laid out to a place smaller than itself.
+constexpr int FittedMargin = 4;
 // Advice is read, not glanced at: larger than the controls.
 constexpr int AdvicePixels = 13;
 const char* const NoAdvice =
@@ -93,11 +98,27 @@ HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool),
     progressRow->addWidget(progress, 1);
     progressRow->addWidget(cancel);
     progressRow->addWidget(compute);
-    auto* layout = new QVBoxLayout(this);
+    // The box's contents scroll only where the box must be smaller than they
+    // are; elsewhere the scroll area is exactly their size and shows nothing
+    // of itself. They keep the margins of a window.
+    auto* outer = new QVBoxLayout(this);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    windowMargins = outer->contentsMargins();
+    layout->setContentsMargins(windowMargins);
+    outer->setContentsMargins({});
     layout->addWidget(advice);
     layout->addWidget(solveState);
     layout->addLayout(progressRow);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    scroll = new FittingScroll(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    // The keyboard goes to the buttons, as before; the area follows them.
+    scroll->setFocusPolicy(Qt::NoFocus);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    scroll->setWidget(content);
+    outer->addWidget(scroll);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
     EndSolveProgress({}, false);
 }
 
@@ -108,10 +129,14 @@ void HintBox::ShowAdvice(const QString& text, const QString& spoken) {
 }
 
 // First clear of the dice, later where the player left it; never taking the
-// keyboard from the game.
+// keyboard from the game. Where the program put it, it moves once it would
+// cover what it must not: a new game may seat more players.
 void HintBox::showBeside() {
     if (!placedAt) {
         adjustSize();
+        placeClear();
+    } else if (pos() == *placedAt && !KeepsClear(QRect(pos(), FrameSize(*this, parentWidget())),
+                                                 HintBoxSurroundingsOf(*parentWidget(), board))) {
         placeClear();
     }
     show();
@@ -131,17 +156,57 @@ void HintBox::placeClear() {
     PlaceWindow(
         *this,
         [this, &game](QSize frame) {
-            placedAt = HintBoxPlace(frame, HintBoxSurroundingsOf(game, board));
+            const QSize decoration = frame - size();
+            fitTo(std::nullopt);
+            const QRect at = HintBoxFrame(scroll->widget()->sizeHint() + decoration,
+                                          leastHeight() + decoration.height(),
+                                          HintBoxSurroundingsOf(game, board));
+            const QSize client = at.size() - decoration;
+            placedAt = at.topLeft();
+            if (client != scroll->widget()->sizeHint()) {
+                fitTo(client);
+                // A room is counted with the frame's slack each side, the
+                // frame itself goes inside it: the room's edges touch what
+                // must stay clear.
+                *placedAt += game.frameGeometry().topLeft() - FrameGeometry(game).topLeft();
+            }
             return *placedAt;
         },
         &game);
+}
+
+// Room for a line of the advice, with the margins of a fitted box.
+int HintBox::leastHeight() const {
+    return 2 * FittedMargin + advice->fontMetrics().lineSpacing();
+}
+
+// The texts as wide as the box leaves them beside a scroll bar, with narrow
+// margins, or as wide as they are by themselves with a window's margins.
+void HintBox::fitTo(std::optional<QSize> client) {
+    int width = TextWidth;
+    QMargins margins = windowMargins;
+    if (client) {
+        margins = QMargins(FittedMargin, FittedMargin, FittedMargin, FittedMargin);
+        width = client->width() - margins.left() - margins.right() -
+                style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, scroll);
+    }
+    scroll->widget()->layout()->setContentsMargins(margins);
+    advice->setFixedWidth(width);
+    solveState->setFixedWidth(width);
+    scroll->Fit(client);
+    // Fitted, the new size at once: the window manager is to be told where
+    // the frame of that size goes.
+    if (client) {
+        const QScopedValueRollback fitting(placing, true);
+        layout()->activate();
+    }
 }
 
 // Grown or shrunk, the box is placed afresh where the program had put it, and
 // kept on the screen where the player did.
 void HintBox::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (!isVisible() || !placedAt) return;
+    if (!isVisible() || !placedAt || placing) return;
     if (pos() == *placedAt)
         placeClear();
     else

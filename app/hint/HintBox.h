@@ -7,6 +7,7 @@
 #include <optional>
 
 class QLabel;
+class FittingScroll;
 class QProgressBar;
 class QPushButton;
 class SpokenAdvice;
@@ -54,7 +55,12 @@ class HintBox final : public QWidget {
     void switchWindow();
     void escape();
     void placeClear();
+    int leastHeight() const;
+    // Lays the box out to a client size, or to its contents' size.
+    void fitTo(std::optional<QSize> client);
 
+    FittingScroll* scroll = nullptr;
+    QMargins windowMargins;
     SpokenAdvice* advice = nullptr;
     QLabel* solveState = nullptr;
     QProgressBar* progress = nullptr;
@@ -66,4 +72,6 @@ class HintBox final : public QWidget {
     const QWidget& board;
     // Where the program last put the box; none before its first showing.
     std::optional<QPoint> placedAt;
+    // While the box is laid out to fit the place it is being given.
+    bool placing = false;
 };

@@ -71,3 +71,48 @@ QPoint HintBoxPlace(QSize box, const HintBoxSurroundings& around) {
     // Larger than the screen: its top-left part on it.
     return around.screen.topLeft();
 }
+
+bool KeepsClear(const QRect& box, const HintBoxSurroundings& around) {
+    return around.screen.contains(box) && !box.intersects(around.keepClear) &&
+           std::ranges::none_of(around.seats,
+                                [&](const QRect& seat) { return box.intersects(seat); });
+}
+
+// Where the game nearly fills the screen (1280x1024 at a scale of 2 leaves a
+// few pixels beside it), no place for the whole box keeps clear. Beside the
+// window off the screen it could not be seen, and over a seat's column, the
+// dice or the turn points it hides what the advice is about. So the box
+// shrinks into the largest room that keeps clear, the empty seats' columns or
+// the strip above the game, and its text scrolls there. Only where not even a
+// line fits does it fall back to covering as little as it can.
+QRect HintBoxFrame(QSize box, int least, const HintBoxSurroundings& around) {
+    const QRect natural(HintBoxPlace(box, around), box);
+    if (KeepsClear(natural, around)) return natural;
+    // The largest room has its edges on the edges of the screen, of what
+    // must stay clear and of the columns.
+    std::vector<int> xs;
+    std::vector<int> ys;
+    auto addEdges = [&](const QRect& r) {
+        xs.insert(xs.end(), {r.left(), r.right() + 1});
+        ys.insert(ys.end(), {r.top(), r.bottom() + 1});
+    };
+    addEdges(around.screen);
+    addEdges(around.keepClear);
+    for (const QRect& seat : around.seats)
+        addEdges(seat);
+    std::optional<QRect> best;
+    auto area = [](const QRect& r) { return static_cast<long long>(r.width()) * r.height(); };
+    for (const int left : xs)
+        for (const int right : xs)
+            for (const int top : ys)
+                for (const int bottom : ys) {
+                    const QRect room(QPoint(left, top), QPoint(right - 1, bottom - 1));
+                    if (room.width() < box.width() || room.height() < least) continue;
+                    if (!KeepsClear(room, around)) continue;
+                    if (!best || area(room) > area(*best)) best = room;
+                }
+    if (!best) return natural;
+    // No taller than the box needs.
+    best->setHeight(std::min(best->height(), box.height()));
+    return *best;
+}

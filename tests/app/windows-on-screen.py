@@ -6,11 +6,12 @@
 The program runs under Xvfb and openbox on a screen of the given size, with
 QT_SCALE_FACTOR set. The main window keeps its place (90, 43, scaled) where it
 fits there and lies on the screen everywhere; so do New Game Setup, the
-statistics, the about box, Help and a question box. Then a two-seat game is
-set up and thrown, and Ctrl+H shows the hint: its box lies on the screen, off
-the dice, the slots and the buttons wherever the screen leaves room below them,
-and off the two seats' columns of the score board, also as it changes with the
-progress row of the strategy table's computation.
+statistics, the about box, Help and a question box. Then a game of a person
+against a computer is set up and thrown, and Ctrl+H shows the hint: its box
+lies on the screen, off the dice, the slots, the buttons and the turn points,
+and off the seats' columns of the score board, also as it changes with the
+progress row of the strategy table's computation. On the screen the game
+nearly fills, the same in a game of four seats.
 
 Usage: windows-on-screen.py WxH@SCALE --program PATH [--shots DIR], with one
 of the SCREENS.
@@ -25,10 +26,14 @@ import x_session  # noqa: E402
 from x_session import CLIENT_SIZE, Failure, X  # noqa: E402
 
 WINDOW_PLACE = (90, 43)
-# In the client area: the slots end at row 331; the score board's columns of
-# seats 0 and 1 are columns -5 to 314, from row 349 down.
+# In the client area: the slots and the turn points end at row 331; the
+# score board's columns of seats 0 and 1 are columns -5 to 314, from row 349
+# down, each seat's 160 wide.
 SLOTS_BOTTOM = 331
 SEATS = (-5, 349, 314, 429)
+SEAT_PITCH = 160
+# Where the game fills the screen, the box is checked in a game of four too.
+CROWDED = "1280x1024@2"
 
 
 def frame(session, window):
@@ -123,8 +128,8 @@ def keys_until(session, key, done, failure):
     raise Failure(failure)
 
 
-def check_hint(session, scale):
-    session.new_game()
+def check_hint(session, scale, cpu_seats, name, replacing=False):
+    session.new_game(cpu_seats=cpu_seats, confirm_cancel=replacing, scale=scale)
     left, top = client_origin(session, scale)
     table = tuple(round(n * scale) for n in x_session.TABLE)
     table_area = (left + table[0], top + table[1], table[2] - table[0], table[3] - table[1])
@@ -136,10 +141,10 @@ def check_hint(session, scale):
     keep_clear_bottom = top + round((SLOTS_BOTTOM + 1) * scale)
     game = frame(session, session.window)
     keep_clear = (game[0], game[1], game[2], keep_clear_bottom - game[1])
+    seated = 1 + len(cpu_seats)
     seats = (left + round(SEATS[0] * scale), top + round(SEATS[1] * scale),
-             round((SEATS[2] - SEATS[0] + 1) * scale), round((SEATS[3] - SEATS[1] + 1) * scale))
+             round((SEAT_PITCH * seated) * scale), round((SEATS[3] - SEATS[1] + 1) * scale))
     width, height = (int(n) for n in session.screen.split("x"))
-    room_below = height - keep_clear_bottom
 
     def check(area, when):
         print(f"hint box {when}: {area}")
@@ -147,21 +152,23 @@ def check_hint(session, scale):
             raise Failure(f"the hint box {when} at {area} is not whole on the screen")
         if overlaps(area, seats):
             raise Failure(f"the hint box {when} at {area} covers the seats' scores {seats}")
-        if area[3] <= room_below and overlaps(area, keep_clear):
-            raise Failure(f"the hint box {when} at {area} covers the dice, slots or buttons"
-                          f" though {room_below} rows are free below them")
+        if overlaps(area, keep_clear):
+            raise Failure(f"the hint box {when} at {area} covers the dice, slots, buttons or"
+                          f" turn points {keep_clear}")
 
     # The progress row may come with the computation's first report, after
     # the box has shown: the box is checked as it changes, for some seconds.
     seen = set()
     end = time.monotonic() + 4
-    while time.monotonic() < end:
-        area = framed(session, box) if not seen else frame(session, box)
-        if area not in seen:
-            check(area, f"as shown {len(seen) + 1}.")
-            seen.add(area)
-        time.sleep(0.1)
-    session.save(session.shot((0, 0, width, height)), "hint")
+    try:
+        while time.monotonic() < end:
+            area = framed(session, box) if not seen else frame(session, box)
+            if area not in seen:
+                check(area, f"in a game of {seated} as shown {len(seen) + 1}.")
+                seen.add(area)
+            time.sleep(0.1)
+    finally:
+        session.save(session.shot((0, 0, width, height)), name)
 
 
 # The screens, as WxH@scale.
@@ -189,7 +196,9 @@ def check(session):
     if fits and area[:2] != place:
         raise Failure(f"the main window at {area[:2]}, not at {place}, though it fits there")
     check_dialogs(session)
-    check_hint(session, scale)
+    check_hint(session, scale, (1,), "hint")
+    if f"{session.screen}@{scale:g}" == CROWDED:
+        check_hint(session, scale, (1, 2, 3), "hint-four-seats", replacing=True)
 
 
 if __name__ == "__main__":

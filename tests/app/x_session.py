@@ -373,8 +373,9 @@ class Session:
 
     # --- the game ----------------------------------------------------------
 
-    def new_game(self, cpu_seats=(), names=None, confirm_cancel=False):
-        """Game > New from the keyboard; CPU for the given seats, names typed in."""
+    def new_game(self, cpu_seats=(), names=None, confirm_cancel=False, scale=1):
+        """Game > New from the keyboard; CPU for the given seats, names typed in;
+        the seats at a scale factor too."""
         first = " " if confirm_cancel else "New Game Setup"
         # A menu key that comes while the window is still busy may be lost: try again.
         for attempt in range(3):
@@ -397,7 +398,8 @@ class Session:
         self.activate(dialog)
         time.sleep(0.2)  # until the dialog has seen its focus and its place
         for seat in cpu_seats:
-            self.choose(dialog, cpu_radio(seat), f"seat {seat + 1} does not become CPU")
+            radio = tuple(round(n * scale) for n in cpu_radio(seat))
+            self.choose(dialog, radio, f"seat {seat + 1} does not become CPU")
         for seat, name in enumerate(names or []):
             self.click_in(dialog, name_field(seat))
             time.sleep(0.1)  # the focus moves once the click is handled
