@@ -6,11 +6,11 @@
 #include "ComputerSeats.h"
 #include "EngineHooks.h"
 #include "Form1.h"
-#include "StrategyCommands.h"
 #include "HouseRulesCommand.h"
 #include "KeptGameText.h"
 #include "MessageBoxes.h"
 #include "QuitKeys.h"
+#include "StrategyCommands.h"
 
 #include <QAction>
 #include <QApplication>

@@ -65,8 +65,9 @@ void CoachCommands::AboutToDecide(bool throwAgain) {
     if (!Ticked() || !humanDecides()) return;
     const TurnMove made = decision(throwAgain);
     if (!IsLegalMove(Game, made)) return; // the engine refuses it: no decision
-    pending =
-        Pending{Game, {Game.CurrentPlayer, Game.RoundCounter, CostOfDecision(Game, GameRules, made, table())}};
+    pending = Pending{
+        Game,
+        {Game.CurrentPlayer, Game.RoundCounter, CostOfDecision(Game, GameRules, made, table())}};
 }
 
 void CoachCommands::decided() {

@@ -39,8 +39,7 @@ class KeptGameSessionTest : public AppTest {
         Game = GameState{};
         Hooks = EngineHooks{};
         StartForm();
-        session =
-            std::make_unique<KeptGameSession>(*form, form->Strategy());
+        session = std::make_unique<KeptGameSession>(*form, form->Strategy());
         session->OfferKeptGame();
     }
 

@@ -43,11 +43,13 @@ TEST(CoachTest, InATwoSeatGameADecisionCostsItsDifferenceInTheTablesChance) {
         const DecisionCost cost = CostOfDecision(game, DefaultRules, made, table.get());
         EXPECT_TRUE(cost.byWinChance);
         EXPECT_EQ(cost.best, advice.move);
-        const double value =
-            made == EndWithTheOne ? ended : *EvaluateMove(game, DefaultRules, made, table.get()).winChance;
+        const double value = made == EndWithTheOne
+                                 ? ended
+                                 : *EvaluateMove(game, DefaultRules, made, table.get()).winChance;
         EXPECT_NEAR(cost.cost, *advice.now.winChance - value, Exact);
     }
-    EXPECT_EQ(CostOfDecision(game, DefaultRules, advice.move, table.get()).cost, 0) << "the best costs nothing";
+    EXPECT_EQ(CostOfDecision(game, DefaultRules, advice.move, table.get()).cost, 0)
+        << "the best costs nothing";
 }
 
 TEST(CoachTest, InThreeSeatsADecisionCostsTheTurnsExpectedPoints) {

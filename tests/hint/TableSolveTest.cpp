@@ -162,7 +162,8 @@ TEST(TableSolveTest, HouseRulesHaveATableOfTheirOwnBesideTheGamesOwn) {
     const WinTable* first = solved(shortGame);
     ASSERT_NE(first, nullptr);
     EXPECT_EQ(first->SolvedRules(), shortGame);
-    EXPECT_TRUE(std::filesystem::exists(tableIn(cache).parent_path() / WinTableFileName(shortGame)));
+    EXPECT_TRUE(
+        std::filesystem::exists(tableIn(cache).parent_path() / WinTableFileName(shortGame)));
     EXPECT_FALSE(std::filesystem::exists(tableIn(cache))) << "the game's own table is not made";
 
     // A table of other rules is kept while the new one is made, then replaced.

@@ -32,7 +32,8 @@ QWidget* child(const TNewGameDialog& dialog, const QString& name) {
 }
 
 void runModal(TNewGameDialog& dialog, const std::function<void()>& whileShown) {
-    RunModal(dialog, [&] { dialog.ShowModal(); }, whileShown);
+    RunModal(
+        dialog, [&] { dialog.ShowModal(); }, whileShown);
 }
 
 void pressKey(Qt::Key key) {

@@ -39,7 +39,8 @@ TEST(ManySeatsTest, PlaysTheTwoSeatGameAgainstTheSeatItIsLeastLikelyToBeat) {
          {std::pair{std::array<std::int32_t, SeatCount>{9000, 8000, 1000, 0}, 0},
           std::pair{std::array<std::int32_t, SeatCount>{1000, 8000, 9000, 0}, 2}}) {
         const GameState game = threeSeats(scores);
-        EXPECT_EQ(ExpertMove(game, DefaultRules, table.get()), Advise(alone(game, dangerous), DefaultRules, table.get()).move)
+        EXPECT_EQ(ExpertMove(game, DefaultRules, table.get()),
+                  Advise(alone(game, dangerous), DefaultRules, table.get()).move)
             << "seat " << dangerous;
         EXPECT_NE(Advise(alone(game, 0), DefaultRules, table.get()).move,
                   Advise(alone(game, 2), DefaultRules, table.get()).move)
@@ -52,6 +53,7 @@ TEST(ManySeatsTest, WithTwoSeatsOrWithoutATableItIsTheAdvice) {
     const GameState game = threeSeats({8000, 3000, 1000, 0});
     EXPECT_EQ(ExpertMove(game, DefaultRules, nullptr), Advise(game, DefaultRules, nullptr).move);
     const GameState two = alone(game, 2);
-    EXPECT_EQ(ExpertMove(two, DefaultRules, table.get()), Advise(two, DefaultRules, table.get()).move);
+    EXPECT_EQ(ExpertMove(two, DefaultRules, table.get()),
+              Advise(two, DefaultRules, table.get()).move);
 }
 } // namespace

@@ -148,9 +148,9 @@ TEST(SimOptions, ReadsTheRules) {
 
 TEST(SimOptions, HelpExplainsEveryOption) {
     const std::string help = HelpText();
-    for (const char* option : {"--seed", "--games", "--seats", "--trace", "--summary", "--json",
-                               "--jobs", "--help", "--version", "--table", "--rules", "points",
-                               "expert"})
+    for (const char* option :
+         {"--seed", "--games", "--seats", "--trace", "--summary", "--json", "--jobs", "--help",
+          "--version", "--table", "--rules", "points", "expert"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 } // namespace

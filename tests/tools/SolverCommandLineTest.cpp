@@ -68,7 +68,8 @@ TEST(SolverCommandLine, TheSummaryNamesRulesOtherThanTheDefaults) {
     const std::string house = SolverSummary(497.0819, 0.4963805, 2000000, 20, 4.5e-10, rules);
     EXPECT_TRUE(house.starts_with("fresh turn expected points: 497.082\n"
                                   "seat 0 win probability: 0.496381\n"));
-    EXPECT_TRUE(house.ends_with("\nrules: goal=10000,bank=50,entry=0,penalty=5x1000,winner=lowest\n"));
+    EXPECT_TRUE(
+        house.ends_with("\nrules: goal=10000,bank=50,entry=0,penalty=5x1000,winner=lowest\n"));
 }
 
 TEST(SolverProgram, BadInputExitsWith2) {
