@@ -25,7 +25,7 @@ from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
 from atspi_session import SKIP, STEP_LIMIT, Failure, expect, run, session, wait_until  # noqa: E402
-from orca_session import Orca, missing  # noqa: E402
+from orca_session import NOTICE, Orca, missing  # noqa: E402
 
 SETUP = "New Game Setup"
 # Show Computer on; the setup dialog offers the names.
@@ -36,6 +36,10 @@ RESULT = re.compile(r"Cee (scores \d+, total \d+|loses \d+ points)\.|"
                     r"Cee's turn fails; failed turns left \d\.")
 # How soon a throw must be heard.
 THROW_LIMIT = 2.0
+# The winner's box, as Orca reads it.
+WINNER = "...and the winner after "
+# A computer wins at once in about 0.6 % of its turns; a few new games make that harmless.
+GAMES_TRIED = 3
 
 
 def faces_on_table(board):
@@ -80,13 +84,22 @@ def human_turn(app, reader, orca, board):
 
 
 def computer_turn(orca):
-    """Cee's turn, shown: throws and put-asides one by one, then the result and Ann's turn."""
+    """Cee's turn, shown: throws and put-asides one by one, then the result and Ann's turn.
+    False when Cee won the game at once (four 1s or five of a kind in one throw), which ends
+    it in the winner's box with no turn for Ann."""
     steps = []
 
-    def step(said):
-        steps.append(said)
-        return said.endswith("Ann's turn.")
-    end = orca.wait_notice("Cee's turn to its end", step, limit=120.0)
+    def step(line):
+        if line.startswith(WINNER):
+            return True
+        if not line.startswith(NOTICE):
+            return False
+        steps.append(line[len(NOTICE):])
+        return line.endswith("Ann's turn.")
+    end = orca.wait_for("Cee's turn to its end", step, limit=120.0)
+    if end.startswith(WINNER):
+        return False
+    end = end[len(NOTICE):]
     expect(RESULT.search(end), f"no result of Cee's turn in {end!r}")
     throws = [said for said in steps if THROWN.fullmatch(said)]
     asides = [said for said in steps if said.startswith("Put aside: ")]
@@ -95,6 +108,16 @@ def computer_turn(orca):
     for aside in asides:
         expect(re.fullmatch(r"Put aside: [1-6](, [1-6])*\. Turn points \d+, "
                             r"(enough to bank|not enough)\.", aside), aside)
+    return True
+
+
+def new_game(app, orca):
+    app.menu(["alt+g", "n"], opens=SETUP)
+    app.focus(SETUP)
+    orca.new()
+    app.xdotool("key", "Return")
+    wait_until("the setup dialog to close", lambda: not app.shown(SETUP), STEP_LIMIT)
+    orca.wait_notice("whose turn it is", lambda said: said == "Ann's turn.")
 
 
 def check_help(app, reader, orca, pyatspi):
@@ -142,10 +165,17 @@ def check(program, work, pyatspi):
             wait_until("the setup dialog to close", lambda: not app.shown(SETUP), STEP_LIMIT)
             orca.wait_notice("whose turn it is", lambda said: said == "Ann's turn.")
 
-            print("Ann's turn:", flush=True)
-            human_turn(app, reader, orca, board)
-            print("Cee's turn:", flush=True)
-            computer_turn(orca)
+            for attempt in range(GAMES_TRIED):
+                print("Ann's turn:", flush=True)
+                human_turn(app, reader, orca, board)
+                print("Cee's turn:", flush=True)
+                if computer_turn(orca):
+                    break
+                print("Cee won at once; a new game", flush=True)
+                app.answer("Return")
+                new_game(app, orca)
+            else:
+                raise Failure(f"Cee won at once in {GAMES_TRIED} games")
 
             print("the reading keys:", flush=True)
             app.focus("Rollamo")
