@@ -149,7 +149,15 @@ def ended_by(session, signal_number, what):
 
 def resumed_board(session, program, before, what):
     restart(session, program)
-    question = session.wait_for_window(BOX_TITLE, limit=30)
+    kept = session.work / ".local" / "state" / "rollamo" / "game"
+    try:
+        question = session.wait_for_window(BOX_TITLE, limit=30)
+    except Failure:
+        # Says what the start found, for a failure that could not be made again at will.
+        log = session.work / "rollamo-again.log"
+        raise Failure(f"{what}: no resume question; the kept game "
+                      f"{'is there' if kept.exists() else 'is missing'}, the new start said: "
+                      f"{log.read_text(errors='replace')[-1500:] if log.exists() else ''}")
     session.answer(question, "Return")  # Yes
     try:
         session.wait(lambda: session.shot().data == before.data, 5, "")
