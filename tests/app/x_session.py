@@ -141,6 +141,8 @@ class Session:
         english(self.env)
         self.env["XDG_CONFIG_HOME"] = str(self.work / "config")
         self.env["HOME"] = str(self.work)
+        # A kept game of its own, also when the caller names a state folder.
+        self.env["XDG_STATE_HOME"] = str(self.work / ".local" / "state")
         # Nothing of the desktop this runs in: no session or accessibility bus of the
         # caller's, no runtime folder shared with other runs.
         self.env["XDG_RUNTIME_DIR"] = str(self.work)
