@@ -290,17 +290,31 @@
         <source>Throw the dice.</source>
         <translation>Würfeln.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Put aside %1.</source>
-        <translation>Beiseitelegen: %1.</translation>
+        <translation>
+            <numerusform>Beiseitelegen: %1.</numerusform>
+            <numerusform>Beiseitelegen: %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 bei der jetzigen Lage der Würfel, %2 nach diesem Rat</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Put aside the ringed dice: %1.</source>
-        <translation>Die umringten Würfel beiseitelegen: %1.</translation>
+        <translation>
+            <numerusform>Den umringten Würfel beiseitelegen: %1.</numerusform>
+            <numerusform>Die umringten Würfel beiseitelegen: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>End the turn with Next Player.</source>
+        <translation>Den Zug mit „Nächster Spieler“ beenden.</translation>
     </message>
 </context>
 <context>
@@ -377,6 +391,21 @@
     <message>
         <source>%1&apos;s turn fails.</source>
         <translation>Zug von %1 verloren.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nein</translation>
     </message>
 </context>
 <context>

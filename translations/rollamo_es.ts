@@ -290,17 +290,31 @@
         <source>Throw the dice.</source>
         <translation>Tira los dados.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Put aside %1.</source>
-        <translation>Aparta %1.</translation>
+        <translation>
+            <numerusform>Aparta %1.</numerusform>
+            <numerusform>Aparta %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 con los dados como están, %2 tras esta jugada</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Put aside the ringed dice: %1.</source>
-        <translation>Aparta los dados con anillo: %1.</translation>
+        <translation>
+            <numerusform>Aparta el dado con anillo: %1.</numerusform>
+            <numerusform>Aparta los dados con anillo: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>End the turn with Next Player.</source>
+        <translation>Termina el turno con Siguiente jugador.</translation>
     </message>
 </context>
 <context>
@@ -377,6 +391,21 @@
     <message>
         <source>%1&apos;s turn fails.</source>
         <translation>Turno fallido de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sí</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>

@@ -290,17 +290,31 @@
         <source>Throw the dice.</source>
         <translation>Lancez les dés.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Put aside %1.</source>
-        <translation>Mettez de côté %1.</translation>
+        <translation>
+            <numerusform>Mettez de côté %1.</numerusform>
+            <numerusform>Mettez de côté %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 avec les dés tels qu&apos;ils sont, %2 après ce coup</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Put aside the ringed dice: %1.</source>
-        <translation>Mettez de côté les dés cerclés&#xa0;: %1.</translation>
+        <translation>
+            <numerusform>Mettez de côté le dé cerclé&#xa0;: %1.</numerusform>
+            <numerusform>Mettez de côté les dés cerclés&#xa0;: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>End the turn with Next Player.</source>
+        <translation>Terminez le tour avec Joueur suivant.</translation>
     </message>
 </context>
 <context>
@@ -377,6 +391,21 @@
     <message>
         <source>%1&apos;s turn fails.</source>
         <translation>Tour perdu pour %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Oui</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Non</translation>
     </message>
 </context>
 <context>

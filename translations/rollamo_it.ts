@@ -290,17 +290,31 @@
         <source>Throw the dice.</source>
         <translation>Lancia i dadi.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Put aside %1.</source>
-        <translation>Metti da parte %1.</translation>
+        <translation>
+            <numerusform>Metti da parte %1.</numerusform>
+            <numerusform>Metti da parte %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 con i dadi come sono ora, %2 dopo questa mossa</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Put aside the ringed dice: %1.</source>
-        <translation>Metti da parte i dadi cerchiati: %1.</translation>
+        <translation>
+            <numerusform>Metti da parte il dado cerchiato: %1.</numerusform>
+            <numerusform>Metti da parte i dadi cerchiati: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>End the turn with Next Player.</source>
+        <translation>Termina il turno con Prossimo giocatore.</translation>
     </message>
 </context>
 <context>
@@ -377,6 +391,21 @@
     <message>
         <source>%1&apos;s turn fails.</source>
         <translation>Turno fallito per %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sì</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;No</translation>
     </message>
 </context>
 <context>

@@ -290,17 +290,31 @@
         <source>Throw the dice.</source>
         <translation>Gooi de dobbelstenen.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Put aside %1.</source>
-        <translation>Leg opzij: %1.</translation>
+        <translation>
+            <numerusform>Leg opzij: %1.</numerusform>
+            <numerusform>Leg opzij: %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 zoals de stenen nu liggen, %2 na deze zet</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Put aside the ringed dice: %1.</source>
-        <translation>Leg de omcirkelde dobbelstenen opzij: %1.</translation>
+        <translation>
+            <numerusform>Leg de omcirkelde dobbelsteen opzij: %1.</numerusform>
+            <numerusform>Leg de omcirkelde dobbelstenen opzij: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>End the turn with Next Player.</source>
+        <translation>Beëindig de beurt met Volgende speler.</translation>
     </message>
 </context>
 <context>
@@ -377,6 +391,21 @@
     <message>
         <source>%1&apos;s turn fails.</source>
         <translation>Beurt van %1 mislukt.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Ja</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nee</translation>
     </message>
 </context>
 <context>

@@ -291,17 +291,33 @@
         <source>Throw the dice.</source>
         <translation>Rzuć kośćmi.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Put aside %1.</source>
-        <translation>Odłóż: %1.</translation>
+        <translation>
+            <numerusform>Odłóż: %1.</numerusform>
+            <numerusform>Odłóż: %1.</numerusform>
+            <numerusform>Odłóż: %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 przy obecnym układzie kości, %2 po tym ruchu</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Put aside the ringed dice: %1.</source>
-        <translation>Odłóż kości w złotych obręczach: %1.</translation>
+        <translation>
+            <numerusform>Odłóż kość w złotej obręczy: %1.</numerusform>
+            <numerusform>Odłóż kości w złotych obręczach: %1.</numerusform>
+            <numerusform>Odłóż kości w złotych obręczach: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>End the turn with Next Player.</source>
+        <translation>Zakończ turę przyciskiem Następny gracz.</translation>
     </message>
 </context>
 <context>
@@ -378,6 +394,21 @@
     <message>
         <source>%1&apos;s turn fails.</source>
         <translation>Tura gracza %1 nieudana.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Tak</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Nie</translation>
     </message>
 </context>
 <context>

@@ -290,17 +290,31 @@
         <source>Throw the dice.</source>
         <translation>Lance os dados.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Put aside %1.</source>
-        <translation>Separe %1.</translation>
+        <translation>
+            <numerusform>Separe %1.</numerusform>
+            <numerusform>Separe %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 com os dados como estão, %2 após esta jogada</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Put aside the ringed dice: %1.</source>
-        <translation>Separe os dados com anel: %1.</translation>
+        <translation>
+            <numerusform>Separe o dado com anel: %1.</numerusform>
+            <numerusform>Separe os dados com anel: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>End the turn with Next Player.</source>
+        <translation>Encerre o turno com Próximo jogador.</translation>
     </message>
 </context>
 <context>
@@ -377,6 +391,21 @@
     <message>
         <source>%1&apos;s turn fails.</source>
         <translation>Turno perdido de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Sim</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Não</translation>
     </message>
 </context>
 <context>

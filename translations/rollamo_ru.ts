@@ -291,17 +291,33 @@
         <source>Throw the dice.</source>
         <translation>Бросьте кости.</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Put aside %1.</source>
-        <translation>Отложите: %1.</translation>
+        <translation>
+            <numerusform>Отложите: %1.</numerusform>
+            <numerusform>Отложите: %1.</numerusform>
+            <numerusform>Отложите: %1.</numerusform>
+        </translation>
     </message>
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
         <translation>%1 при нынешнем положении костей, %2 после этого хода</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <source>Put aside the ringed dice: %1.</source>
-        <translation>Отложите кости в кольцах: %1.</translation>
+        <translation>
+            <numerusform>Отложите кость в кольце: %1.</numerusform>
+            <numerusform>Отложите кости в кольцах: %1.</numerusform>
+            <numerusform>Отложите кости в кольцах: %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>End the turn with Next Player.</source>
+        <translation>Завершите ход кнопкой «Следующий игрок».</translation>
     </message>
 </context>
 <context>
@@ -378,6 +394,21 @@
     <message>
         <source>%1&apos;s turn fails.</source>
         <translation>Ход игрока %1 неудачен.</translation>
+    </message>
+</context>
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
     </message>
 </context>
 <context>

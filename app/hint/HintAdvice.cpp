@@ -22,7 +22,8 @@ std::string words(const QString& text) {
 
 // What a move is worth, as the policy that advised it counts.
 QString worth(const MoveValue& value, bool byWinPolicy) {
-    if (byWinPolicy && value.winChance) return DecimalText(100 * *value.winChance, 1) + " %";
+    if (byWinPolicy && value.winChance)
+        return HintWords::tr("%1 %").arg(DecimalText(100 * *value.winChance, 1));
     return DecimalText(value.expectedTurnPoints, 1);
 }
 
@@ -62,14 +63,14 @@ MoveValue bestWithDiceAsTheyLie(const GameState& game, const WinTable* table, bo
 // die); a screen reader needs to know which of two
 // dice of one face, so it hears each die as the board's items name it.
 struct Wording {
-    const char* putAside; // %1 is the list of dice
+    const char* putAside; // %1 is the list of dice; a plural of their count
     std::string (*die)(const GameState& game, int die);
 };
 const Wording Shown{
-    QT_TRANSLATE_NOOP("HintWords", "Put aside the ringed dice: %1."),
+    QT_TRANSLATE_N_NOOP("HintWords", "Put aside the ringed dice: %1."),
     [](const GameState& game, int die) { return std::to_string(game.DieFace[die]); }};
 const Wording Spoken{
-    QT_TRANSLATE_NOOP("HintWords", "Put aside %1."),
+    QT_TRANSLATE_N_NOOP("HintWords", "Put aside %1."),
     [](const GameState& game, int die) { return DieName(die, game.DieFace[die]); }};
 
 std::string diceIn(const GameState& game, const std::array<bool, DiceCount>& which,
@@ -91,12 +92,18 @@ std::string moveText(const GameState& game, const TurnMove& move, const Wording&
         allAside = allAside && (move.aside[die] || game.DieState[die] == KeptAside);
     }
     const QString aside = QString::fromStdString(diceIn(game, move.aside, wording));
-    QString text = aside.isEmpty() ? HintWords::tr("Nothing here scores.")
-                                   : HintWords::tr(wording.putAside).arg(aside);
+    const int asideCount = static_cast<int>(std::ranges::count(move.aside, true));
+    QString text = aside.isEmpty()
+                       ? HintWords::tr("Nothing here scores.")
+                       : HintWords::tr(wording.putAside, nullptr, asideCount).arg(aside);
     const QString back = QString::fromStdString(diceIn(game, takeBack, wording));
     if (!back.isEmpty()) text += " " + HintWords::tr("Take back: %1.").arg(back);
     text += "\n";
-    if (!move.throwAgain) return words(text + HintWords::tr("Then end the turn with Next Player."));
+    // After "Nothing here scores." there is nothing to do first.
+    if (!move.throwAgain)
+        return words(text + (aside.isEmpty()
+                                 ? HintWords::tr("End the turn with Next Player.")
+                                 : HintWords::tr("Then end the turn with Next Player.")));
     return words(text + (allAside ? HintWords::tr("Then throw all five dice again.")
                                   : HintWords::tr("Then throw again.")));
 }

@@ -10,8 +10,9 @@
 // it, and English otherwise. Qt's own texts (Yes, No, the standard dialogs)
 // follow in the same language.
 
-// The first of the desktop's languages that the program ships ("de", "pt_BR"),
-// or an empty text when English comes first or nothing of the list is shipped.
+// The first of the desktop's languages that the program ships ("de", "pt_BR")
+// and an installed font can draw, or an empty text when English comes first or
+// nothing of the list is shipped.
 QString ShippedLanguage();
 
 // Installs the program's and Qt's translations of ShippedLanguage() on the

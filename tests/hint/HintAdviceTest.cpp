@@ -182,7 +182,8 @@ TEST_F(HintAdviceTest, AThrowThatScoresNothingEndsTheTurn) {
     expectHintFollowsTheStrategy();
     EXPECT_TRUE(Marks().MarkedDice().none());
     EXPECT_EQ(Marks().MarkedButton(), form->findChild<QPushButton*>("Button2"));
-    EXPECT_TRUE(AdviceText().startsWith("Nothing here scores.")) << AdviceText().toStdString();
+    EXPECT_TRUE(AdviceText().startsWith("Nothing here scores.\nEnd the turn with Next Player."))
+        << AdviceText().toStdString();
 }
 
 TEST_F(HintAdviceTest, TwoSeatsWithoutTheTableGetThePointsPolicySaidAsSuch) {

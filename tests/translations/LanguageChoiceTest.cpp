@@ -11,48 +11,17 @@
 #include "GameState.h"
 #include "HelpWindow.h"
 #include "Translations.h"
+#include "TsEntries.h"
 
 #include <QCoreApplication>
-#include <QFile>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QXmlStreamReader>
 
 #include <cstdlib>
 
 namespace {
 QString expectedLanguage() {
     return QString::fromLocal8Bit(std::getenv("ROLLAMO_EXPECTED_LANGUAGE"));
-}
-
-struct Entry {
-    QString context;
-    QString source;
-    QString translation; // for a count of one where the text counts
-    bool counts = false;
-};
-
-// Every text of the program with its translation, read from the .ts file.
-std::vector<Entry> entriesOf(const QString& code) {
-    QFile file(QStringLiteral(ROLLAMO_TRANSLATIONS_DIR "/rollamo_%1.ts").arg(code));
-    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
-    QXmlStreamReader xml(&file);
-    std::vector<Entry> entries;
-    QString context;
-    bool counts = false;
-    while (!xml.atEnd()) {
-        if (!xml.readNextStartElement()) continue;
-        const auto name = xml.name();
-        if (name == QLatin1String("name")) context = xml.readElementText();
-        if (name == QLatin1String("message"))
-            counts = xml.attributes().value("numerus") == QLatin1String("yes");
-        if (name == QLatin1String("source"))
-            entries.push_back({context, xml.readElementText(), {}, counts});
-        const bool first = !entries.empty() && entries.back().translation.isEmpty();
-        if (first && name == QLatin1String(counts ? "numerusform" : "translation"))
-            entries.back().translation = xml.readElementText();
-    }
-    return entries;
 }
 
 class LanguageChoiceTest : public AppTest {};
@@ -68,9 +37,9 @@ TEST_F(LanguageChoiceTest, FollowsTheDesktopAndKeepsEnglishExact) {
     help.ShowContents();
 
     // Any shipped language lists every text; German serves for English.
-    const std::vector<Entry> entries = entriesOf(expected.isEmpty() ? "de" : expected);
+    const std::vector<TsEntry> entries = TsEntriesOf(expected.isEmpty() ? "de" : expected);
     ASSERT_FALSE(entries.empty());
-    for (const Entry& entry : entries) {
+    for (const TsEntry& entry : entries) {
         const int one = 1;
         const QString shown = QCoreApplication::translate(entry.context.toUtf8().constData(),
                                                           entry.source.toUtf8().constData(),

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Every language's texts measured in the real widgets against their fixed
-// places, and its access keys distinct within each menu and window.
+// places, drawn by the installed fonts without a missing glyph, and its access
+// keys distinct within each menu and window.
 
 #include "AppFixture.h"
 #include "ControlsFont.h"
@@ -10,22 +11,26 @@
 #include "InfoDialog.h"
 #include "NewGameDialog.h"
 #include "StatistikDialog.h"
+#include "TsEntries.h"
 
 #include <QApplication>
+#include <QGlyphRun>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QStyle>
+#include <QTextLayout>
 #include <QTranslator>
 
+#include <algorithm>
 #include <iostream>
 #include <memory>
 #include <set>
 
 namespace {
-const QStringList Languages{"de", "es", "fr", "it", "nl", "pl", "pt_BR", "ru"};
+const QStringList Languages = QStringLiteral(ROLLAMO_LANGUAGES).split(',');
 // Labels side by side keep at least this much blank between them.
 constexpr int LabelGap = 4;
 // Texts inside a frame keep this far from its edge.
@@ -49,6 +54,20 @@ QChar accessKey(const QString& text) {
         ++i;
     }
     return {};
+}
+
+// How many of a text's letters no installed font has a glyph for: those would
+// show as boxes.
+qsizetype missingGlyphs(QString text, const QFont& font) {
+    text.replace('\n', ' ');
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    qsizetype missing = 0;
+    for (const QGlyphRun& run : layout.glyphRuns())
+        missing += std::ranges::count(run.glyphIndexes(), 0u);
+    return missing;
 }
 
 struct Place {
@@ -199,6 +218,13 @@ TEST_P(TranslationFitTest, EveryTextFitsItsPlace) {
     expectDistinctKeys("the menu bar", titles);
     expectDistinctKeys("the hint box", {hint.findChild<QPushButton*>("HintSolveCancel")->text(),
                                         hint.findChild<QPushButton*>("HintSolveStart")->text()});
+}
+
+TEST_P(TranslationFitTest, EveryTextIsDrawnByAnInstalledFont) {
+    for (const TsEntry& entry : TsEntriesOf(GetParam()))
+        EXPECT_EQ(missingGlyphs(entry.translation, QApplication::font()), 0)
+            << GetParam().toStdString() << ": " << entry.context.toStdString() << ": \""
+            << entry.translation.toStdString() << "\"";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TranslationFitTest, testing::ValuesIn(Languages),

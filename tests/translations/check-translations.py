@@ -6,11 +6,12 @@
 lupdate runs over the sources into copies of the committed .ts files, so that a
 text added, changed or gone in the code shows up as a difference; then every
 entry must be finished, carry the source's placeholders (%1, %n) and its
-access-key mark (&) exactly as often, and every help page must exist in every
-language.
+access-key mark (&) exactly as often, every help page must exist in every
+language, and so must every text of the desktop entry and the metainfo.
 
 Usage: check-translations.py --lupdate PATH --sources LIST --translations DIR
-                             --help-pages DIR LANGUAGE...
+                             --help-pages DIR --desktop FILE --metainfo FILE
+                             LANGUAGE...
 """
 
 import argparse
@@ -84,20 +85,58 @@ def check_help(code, pages):
             if name not in english]
 
 
+# The desktop entry's keys that a software centre or menu shows.
+DESKTOP_KEYS = ("Name", "GenericName", "Comment", "Keywords")
+# The metainfo's elements that carry text for the reader.
+METAINFO_TEXTS = ("name", "summary", "p", "li")
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+
+
+def check_desktop(code, desktop):
+    keys = {line.split("=", 1)[0] for line in desktop.read_text().splitlines() if "=" in line}
+    return [f"{code}: desktop entry has no {key}[{code}]" for key in DESKTOP_KEYS
+            if f"{key}[{code}]" not in keys]
+
+
+def metainfo_texts(metainfo):
+    """[(English text, {language: count})] for every text of the metainfo."""
+    texts = []
+    for parent in ET.parse(metainfo).getroot().iter():
+        for child in parent:
+            if child.tag not in METAINFO_TEXTS:
+                continue
+            language = child.get(XML_LANG)
+            if language is None:
+                texts.append((" ".join("".join(child.itertext()).split()), Counter()))
+            elif texts:
+                texts[-1][1][language] += 1
+    return texts
+
+
+def check_metainfo(code, texts):
+    return [f"{code}: metainfo has {count or 'no'} translations of {english[:50]!r}"
+            for english, languages in texts if (count := languages[code]) != 1]
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--lupdate", required=True)
     parser.add_argument("--sources", required=True, type=Path)
     parser.add_argument("--translations", required=True, type=Path)
     parser.add_argument("--help-pages", required=True, type=Path)
+    parser.add_argument("--desktop", required=True, type=Path)
+    parser.add_argument("--metainfo", required=True, type=Path)
     parser.add_argument("languages", nargs="+")
     args = parser.parse_args()
     sources = args.sources.read_text().split()
     problems = []
+    texts = metainfo_texts(args.metainfo)
     with tempfile.TemporaryDirectory() as work:
         for code in args.languages:
             problems += check_language(code, args.lupdate, sources, args.translations, Path(work))
             problems += check_help(code, args.help_pages)
+            problems += check_desktop(code, args.desktop)
+            problems += check_metainfo(code, texts)
     for problem in problems:
         print(problem)
     print(f"{len(args.languages)} languages checked, {len(problems)} problems")
