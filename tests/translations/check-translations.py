@@ -76,13 +76,23 @@ def check_language(code, lupdate, sources, translations, work):
     return problems
 
 
+# Packaging tools take a page with a longer line (in bytes) for a generated one.
+LONGEST_HELP_LINE = 512
+
+
 def check_help(code, pages):
-    english = sorted(page.name for page in pages.glob("*.html"))
-    translated = sorted(page.name for page in (pages / code).glob("*.html"))
-    return [f"{code}: help page {name} is not translated" for name in english
-            if name not in translated] + \
-           [f"{code}: help page {name} has no English original" for name in translated
-            if name not in english]
+    english = {page.name: page for page in pages.glob("*.html")}
+    translated = {page.name: page for page in (pages / code).glob("*.html")}
+    problems = [f"{code}: help page {name} is not translated" for name in sorted(english)
+                if name not in translated or
+                translated[name].read_bytes() == english[name].read_bytes()]
+    problems += [f"{code}: help page {name} has no English original" for name in sorted(translated)
+                 if name not in english]
+    for name, page in sorted(translated.items()):
+        for number, line in enumerate(page.read_bytes().splitlines(), 1):
+            if len(line) > LONGEST_HELP_LINE:
+                problems.append(f"{code}: help page {name} line {number} is {len(line)} bytes long")
+    return problems
 
 
 # The desktop entry's keys that a software centre or menu shows.
