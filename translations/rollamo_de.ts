@@ -32,11 +32,11 @@
     </message>
     <message>
         <source>%1, score %2, failed turns left %3, on turn</source>
-        <translation>%1, Punktestand %2, noch %3 verlorene Züge bis zur Strafe, am Zug</translation>
+        <translation>%1, Punktestand %2, verlorene Züge bis zur Strafe: %3, am Zug</translation>
     </message>
     <message>
         <source>%1, score %2, failed turns left %3</source>
-        <translation>%1, Punktestand %2, noch %3 verlorene Züge bis zur Strafe</translation>
+        <translation>%1, Punktestand %2, verlorene Züge bis zur Strafe: %3</translation>
     </message>
     <message>
         <source>die %1, not thrown</source>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
-        <translation>Trainer: Das kostete %1 % deiner Gewinnchance; am besten wäre: %2.</translation>
+        <translation>Trainer: Das kostete %1&#xa0;% deiner Gewinnchance; am besten wäre: %2.</translation>
     </message>
     <message>
         <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>In all they cost %1 % of the chance to win.</source>
-        <translation>Zusammen kosteten sie %1 % der Gewinnchance.</translation>
+        <translation>Zusammen kosteten sie %1&#xa0;% der Gewinnchance.</translation>
     </message>
     <message>
         <source>In all they cost %1 points of turns on average.</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
-        <translation>Faire Würfel zeigen jede Augenzahl in einem Sechstel aller Würfe, %1 %.</translation>
+        <translation>Faire Würfel zeigen jede Augenzahl in einem Sechstel aller Würfe, %1&#xa0;%.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>%1 (%2 %)</source>
-        <translation>%1 (%2 %)</translation>
+        <translation>%1 (%2&#xa0;%)</translation>
     </message>
     <message>
         <source>No dice thrown yet.</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
-        <translation>So ungleich sind faire Würfel in weniger als 1 % solcher Zählungen.</translation>
+        <translation>So ungleich sind faire Würfel in weniger als 1&#xa0;% solcher Zählungen.</translation>
     </message>
     <message>
         <source>As even as fair dice are in %1 % of such counts.</source>
-        <translation>So gleichmäßig, wie faire Würfel in %1 % solcher Zählungen sind.</translation>
+        <translation>So gleichmäßig, wie faire Würfel in %1&#xa0;% solcher Zählungen sind.</translation>
     </message>
 </context>
 <context>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Strategy table: %1 % computed.</source>
-        <translation>Strategietabelle: %1 % berechnet.</translation>
+        <translation>Strategietabelle: %1&#xa0;% berechnet.</translation>
     </message>
 </context>
 <context>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>End the turn with Next Player.</source>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>%1&apos;s turn fails; failed turns left %2.</source>
-        <translation>Zug von %1 verloren; noch %2 verlorene Züge bis zur Strafe.</translation>
+        <translation>Zug von %1 verloren; verlorene Züge bis zur Strafe: %2.</translation>
     </message>
     <message>
         <source>%1&apos;s turn.</source>
@@ -454,19 +454,19 @@
     <name>StrategyCommands</name>
     <message>
         <source>&amp;Easy (wins %1 % against Classic)</source>
-        <translation>&amp;Leicht (gewinnt %1 % gegen Klassisch)</translation>
+        <translation>&amp;Leicht (gewinnt %1&#xa0;% gegen Klassisch)</translation>
     </message>
     <message>
         <source>&amp;Classic (wins %1 % against Classic)</source>
-        <translation>&amp;Klassisch (gewinnt %1 % gegen Klassisch)</translation>
+        <translation>&amp;Klassisch (gewinnt %1&#xa0;% gegen Klassisch)</translation>
     </message>
     <message>
         <source>&amp;Strong (wins %1 % against Classic)</source>
-        <translation>&amp;Stark (gewinnt %1 % gegen Klassisch)</translation>
+        <translation>&amp;Stark (gewinnt %1&#xa0;% gegen Klassisch)</translation>
     </message>
     <message>
         <source>E&amp;xpert (wins %1 % against Classic)</source>
-        <translation>&amp;Experte (gewinnt %1 % gegen Klassisch)</translation>
+        <translation>&amp;Experte (gewinnt %1&#xa0;% gegen Klassisch)</translation>
     </message>
     <message>
         <source>&amp;Computer Strength</source>

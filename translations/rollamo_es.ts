@@ -20,7 +20,7 @@
     </message>
     <message>
         <source>turn points %1, enough to bank</source>
-        <translation>puntos del turno %1, suficientes para guardar</translation>
+        <translation>puntos del turno %1, suficientes para plantarse</translation>
     </message>
     <message>
         <source>turn points %1, not enough</source>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
-        <translation>Entrenador: eso costó el %1 % de tu probabilidad de ganar; lo mejor era %2.</translation>
+        <translation>Entrenador: eso costó el %1&#xa0;% de tu probabilidad de ganar; lo mejor era %2.</translation>
     </message>
     <message>
         <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>In all they cost %1 % of the chance to win.</source>
-        <translation>En total costaron el %1 % de la probabilidad de ganar.</translation>
+        <translation>En total costaron el %1&#xa0;% de la probabilidad de ganar.</translation>
     </message>
     <message>
         <source>In all they cost %1 points of turns on average.</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
-        <translation>Unos dados justos muestran cada cara en un sexto de las tiradas, el %1 %.</translation>
+        <translation>Unos dados justos muestran cada cara en un sexto de las tiradas, el %1&#xa0;%.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>%1 (%2 %)</source>
-        <translation>%1 (%2 %)</translation>
+        <translation>%1 (%2&#xa0;%)</translation>
     </message>
     <message>
         <source>No dice thrown yet.</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
-        <translation>Unos dados justos son así de desiguales en menos del 1 % de tales recuentos.</translation>
+        <translation>Unos dados justos son así de desiguales en menos del 1&#xa0;% de tales recuentos.</translation>
     </message>
     <message>
         <source>As even as fair dice are in %1 % of such counts.</source>
-        <translation>Tan parejo como unos dados justos en el %1 % de tales recuentos.</translation>
+        <translation>Tan parejo como unos dados justos en el %1&#xa0;% de tales recuentos.</translation>
     </message>
 </context>
 <context>
@@ -237,7 +237,7 @@
     </message>
     <message>
         <source>Strategy table: %1 % computed.</source>
-        <translation>Tabla de estrategia: %1 % calculado.</translation>
+        <translation>Tabla de estrategia: %1&#xa0;% calculado.</translation>
     </message>
 </context>
 <context>
@@ -310,7 +310,7 @@
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>End the turn with Next Player.</source>
@@ -366,7 +366,7 @@
     </message>
     <message>
         <source>Turn points %1, enough to bank.</source>
-        <translation>Puntos del turno %1, suficientes para guardar.</translation>
+        <translation>Puntos del turno %1, suficientes para plantarse.</translation>
     </message>
     <message>
         <source>Turn points %1, not enough.</source>
@@ -454,19 +454,19 @@
     <name>StrategyCommands</name>
     <message>
         <source>&amp;Easy (wins %1 % against Classic)</source>
-        <translation>&amp;Fácil (gana el %1 % contra Clásico)</translation>
+        <translation>&amp;Fácil (gana el %1&#xa0;% contra Clásico)</translation>
     </message>
     <message>
         <source>&amp;Classic (wins %1 % against Classic)</source>
-        <translation>&amp;Clásico (gana el %1 % contra Clásico)</translation>
+        <translation>&amp;Clásico (gana el %1&#xa0;% contra Clásico)</translation>
     </message>
     <message>
         <source>&amp;Strong (wins %1 % against Classic)</source>
-        <translation>F&amp;uerte (gana el %1 % contra Clásico)</translation>
+        <translation>F&amp;uerte (gana el %1&#xa0;% contra Clásico)</translation>
     </message>
     <message>
         <source>E&amp;xpert (wins %1 % against Classic)</source>
-        <translation>&amp;Experto (gana el %1 % contra Clásico)</translation>
+        <translation>&amp;Experto (gana el %1&#xa0;% contra Clásico)</translation>
     </message>
     <message>
         <source>&amp;Computer Strength</source>

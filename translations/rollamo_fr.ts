@@ -443,11 +443,11 @@
     </message>
     <message>
         <source>Least turns to win: %1</source>
-        <translation>Moins de tours pour gagner&#xa0;: %1</translation>
+        <translation>Le moins de tours pour gagner&#xa0;: %1</translation>
     </message>
     <message>
         <source>Most turns to win: %1</source>
-        <translation>Plus de tours pour gagner&#xa0;: %1</translation>
+        <translation>Le plus de tours pour gagner&#xa0;: %1</translation>
     </message>
 </context>
 <context>

@@ -443,11 +443,11 @@
     </message>
     <message>
         <source>Least turns to win: %1</source>
-        <translation>Meno turni per vincere: %1</translation>
+        <translation>Minimo di turni per vincere: %1</translation>
     </message>
     <message>
         <source>Most turns to win: %1</source>
-        <translation>Più turni per vincere: %1</translation>
+        <translation>Massimo di turni per vincere: %1</translation>
     </message>
 </context>
 <context>

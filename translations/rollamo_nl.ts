@@ -32,11 +32,11 @@
     </message>
     <message>
         <source>%1, score %2, failed turns left %3, on turn</source>
-        <translation>%1, score %2, nog %3 mislukte beurten tot de straf, aan de beurt</translation>
+        <translation>%1, score %2, mislukte beurten tot de straf: %3, aan de beurt</translation>
     </message>
     <message>
         <source>%1, score %2, failed turns left %3</source>
-        <translation>%1, score %2, nog %3 mislukte beurten tot de straf</translation>
+        <translation>%1, score %2, mislukte beurten tot de straf: %3</translation>
     </message>
     <message>
         <source>die %1, not thrown</source>
@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
-        <translation>Coach: dat kostte %1 % van je winkans; het beste was %2.</translation>
+        <translation>Coach: dat kostte %1% van je winkans; het beste was %2.</translation>
     </message>
     <message>
         <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>In all they cost %1 % of the chance to win.</source>
-        <translation>Samen kostten ze %1 % van de winkans.</translation>
+        <translation>Samen kostten ze %1% van de winkans.</translation>
     </message>
     <message>
         <source>In all they cost %1 points of turns on average.</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
-        <translation>Eerlijke stenen tonen elk aantal ogen in een zesde van de worpen, %1 %.</translation>
+        <translation>Eerlijke stenen tonen elk aantal ogen in een zesde van de worpen, %1%.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>%1 (%2 %)</source>
-        <translation>%1 (%2 %)</translation>
+        <translation>%1 (%2%)</translation>
     </message>
     <message>
         <source>No dice thrown yet.</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
-        <translation>Eerlijke stenen zijn zo ongelijk in minder dan 1 % van zulke tellingen.</translation>
+        <translation>Eerlijke stenen zijn zo ongelijk in minder dan 1% van zulke tellingen.</translation>
     </message>
     <message>
         <source>As even as fair dice are in %1 % of such counts.</source>
-        <translation>Zo gelijkmatig als eerlijke stenen zijn in %1 % van zulke tellingen.</translation>
+        <translation>Zo gelijkmatig als eerlijke stenen zijn in %1% van zulke tellingen.</translation>
     </message>
 </context>
 <context>
@@ -382,7 +382,7 @@
     </message>
     <message>
         <source>%1&apos;s turn fails; failed turns left %2.</source>
-        <translation>Beurt van %1 mislukt; nog %2 mislukte beurten tot de straf.</translation>
+        <translation>Beurt van %1 mislukt; mislukte beurten tot de straf: %2.</translation>
     </message>
     <message>
         <source>%1&apos;s turn.</source>
@@ -454,19 +454,19 @@
     <name>StrategyCommands</name>
     <message>
         <source>&amp;Easy (wins %1 % against Classic)</source>
-        <translation>&amp;Makkelijk (wint %1 % tegen Klassiek)</translation>
+        <translation>&amp;Makkelijk (wint %1% tegen Klassiek)</translation>
     </message>
     <message>
         <source>&amp;Classic (wins %1 % against Classic)</source>
-        <translation>&amp;Klassiek (wint %1 % tegen Klassiek)</translation>
+        <translation>&amp;Klassiek (wint %1% tegen Klassiek)</translation>
     </message>
     <message>
         <source>&amp;Strong (wins %1 % against Classic)</source>
-        <translation>&amp;Sterk (wint %1 % tegen Klassiek)</translation>
+        <translation>&amp;Sterk (wint %1% tegen Klassiek)</translation>
     </message>
     <message>
         <source>E&amp;xpert (wins %1 % against Classic)</source>
-        <translation>&amp;Expert (wint %1 % tegen Klassiek)</translation>
+        <translation>&amp;Expert (wint %1% tegen Klassiek)</translation>
     </message>
     <message>
         <source>&amp;Computer Strength</source>

@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
-        <translation>Trener: to kosztowało %1 % twojej szansy na wygraną; najlepiej było %2.</translation>
+        <translation>Trener: to kosztowało %1% twojej szansy na wygraną; najlepiej było %2.</translation>
     </message>
     <message>
         <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>In all they cost %1 % of the chance to win.</source>
-        <translation>Łącznie kosztowały %1 % szansy na wygraną.</translation>
+        <translation>Łącznie kosztowały %1% szansy na wygraną.</translation>
     </message>
     <message>
         <source>In all they cost %1 points of turns on average.</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
-        <translation>Uczciwe kości pokazują każde oczko w jednej szóstej rzutów, %1 %.</translation>
+        <translation>Uczciwe kości pokazują każde oczko w jednej szóstej rzutów, %1%.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>%1 (%2 %)</source>
-        <translation>%1 (%2 %)</translation>
+        <translation>%1 (%2%)</translation>
     </message>
     <message>
         <source>No dice thrown yet.</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
-        <translation>Uczciwe kości są tak nierówne w mniej niż 1 % takich zliczeń.</translation>
+        <translation>Uczciwe kości są tak nierówne w mniej niż 1% takich zliczeń.</translation>
     </message>
     <message>
         <source>As even as fair dice are in %1 % of such counts.</source>
-        <translation>Tak równe, jak uczciwe kości w %1 % takich zliczeń.</translation>
+        <translation>Tak równe, jak uczciwe kości w %1% takich zliczeń.</translation>
     </message>
 </context>
 <context>
@@ -457,19 +457,19 @@
     <name>StrategyCommands</name>
     <message>
         <source>&amp;Easy (wins %1 % against Classic)</source>
-        <translation>Ł&amp;atwy (wygrywa %1 % z Klasycznym)</translation>
+        <translation>Ł&amp;atwy (wygrywa %1% z Klasycznym)</translation>
     </message>
     <message>
         <source>&amp;Classic (wins %1 % against Classic)</source>
-        <translation>&amp;Klasyczny (wygrywa %1 % z Klasycznym)</translation>
+        <translation>&amp;Klasyczny (wygrywa %1% z Klasycznym)</translation>
     </message>
     <message>
         <source>&amp;Strong (wins %1 % against Classic)</source>
-        <translation>&amp;Silny (wygrywa %1 % z Klasycznym)</translation>
+        <translation>&amp;Silny (wygrywa %1% z Klasycznym)</translation>
     </message>
     <message>
         <source>E&amp;xpert (wins %1 % against Classic)</source>
-        <translation>&amp;Ekspert (wygrywa %1 % z Klasycznym)</translation>
+        <translation>&amp;Ekspert (wygrywa %1% z Klasycznym)</translation>
     </message>
     <message>
         <source>&amp;Computer Strength</source>
@@ -692,7 +692,7 @@
     </message>
     <message>
         <source>The strategy table is ready, but it could not be kept for next time: %1</source>
-        <translation>Tabela strategii jest gotowa, ale nie udało się jej zachować na następny raz: %1</translation>
+        <translation>Tabela strategii jest gotowa, ale nie udało się jej zapisać na następny raz: %1</translation>
     </message>
     <message>
         <source>The strategy table was read from the installed copy.</source>

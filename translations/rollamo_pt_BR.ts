@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
-        <translation>Treinador: isso custou %1 % da sua chance de vencer; o melhor era %2.</translation>
+        <translation>Treinador: isso custou %1% da sua chance de vencer; o melhor era %2.</translation>
     </message>
     <message>
         <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>In all they cost %1 % of the chance to win.</source>
-        <translation>No total custaram %1 % da chance de vencer.</translation>
+        <translation>No total custaram %1% da chance de vencer.</translation>
     </message>
     <message>
         <source>In all they cost %1 points of turns on average.</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
-        <translation>Dados honestos mostram cada face em um sexto dos lançamentos, %1 %.</translation>
+        <translation>Dados honestos mostram cada face em um sexto dos lançamentos, %1%.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>%1 (%2 %)</source>
-        <translation>%1 (%2 %)</translation>
+        <translation>%1 (%2%)</translation>
     </message>
     <message>
         <source>No dice thrown yet.</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
-        <translation>Dados honestos ficam tão desiguais em menos de 1 % dessas contagens.</translation>
+        <translation>Dados honestos ficam tão desiguais em menos de 1% dessas contagens.</translation>
     </message>
     <message>
         <source>As even as fair dice are in %1 % of such counts.</source>
-        <translation>Tão uniforme quanto dados honestos em %1 % dessas contagens.</translation>
+        <translation>Tão uniforme quanto dados honestos em %1% dessas contagens.</translation>
     </message>
 </context>
 <context>
@@ -443,30 +443,30 @@
     </message>
     <message>
         <source>Least turns to win: %1</source>
-        <translation>Menos turnos até vencer: %1</translation>
+        <translation>Mínimo de turnos até vencer: %1</translation>
     </message>
     <message>
         <source>Most turns to win: %1</source>
-        <translation>Mais turnos até vencer: %1</translation>
+        <translation>Máximo de turnos até vencer: %1</translation>
     </message>
 </context>
 <context>
     <name>StrategyCommands</name>
     <message>
         <source>&amp;Easy (wins %1 % against Classic)</source>
-        <translation>&amp;Fácil (vence %1 % contra Clássico)</translation>
+        <translation>&amp;Fácil (vence %1% contra Clássico)</translation>
     </message>
     <message>
         <source>&amp;Classic (wins %1 % against Classic)</source>
-        <translation>&amp;Clássico (vence %1 % contra Clássico)</translation>
+        <translation>&amp;Clássico (vence %1% contra Clássico)</translation>
     </message>
     <message>
         <source>&amp;Strong (wins %1 % against Classic)</source>
-        <translation>F&amp;orte (vence %1 % contra Clássico)</translation>
+        <translation>F&amp;orte (vence %1% contra Clássico)</translation>
     </message>
     <message>
         <source>E&amp;xpert (wins %1 % against Classic)</source>
-        <translation>&amp;Especialista (vence %1 % contra Clássico)</translation>
+        <translation>&amp;Especialista (vence %1% contra Clássico)</translation>
     </message>
     <message>
         <source>&amp;Computer Strength</source>

@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
-        <translation>Тренер: это стоило %1 % шанса на победу; лучше было %2.</translation>
+        <translation>Тренер: это стоило %1&#xa0;% шанса на победу; лучше было %2.</translation>
     </message>
     <message>
         <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>In all they cost %1 % of the chance to win.</source>
-        <translation>Всего они стоили %1 % шанса на победу.</translation>
+        <translation>Всего они стоили %1&#xa0;% шанса на победу.</translation>
     </message>
     <message>
         <source>In all they cost %1 points of turns on average.</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
-        <translation>Честные кости выпадают каждой гранью в шестой части бросков, %1 %.</translation>
+        <translation>Честные кости выпадают каждой гранью в шестой части бросков, %1&#xa0;%.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>%1 (%2 %)</source>
-        <translation>%1 (%2 %)</translation>
+        <translation>%1 (%2&#xa0;%)</translation>
     </message>
     <message>
         <source>No dice thrown yet.</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
-        <translation>Честные кости так неравномерны менее чем в 1 % таких подсчётов.</translation>
+        <translation>Честные кости так неравномерны менее чем в 1&#xa0;% таких подсчётов.</translation>
     </message>
     <message>
         <source>As even as fair dice are in %1 % of such counts.</source>
-        <translation>Так же равномерно, как честные кости в %1 % таких подсчётов.</translation>
+        <translation>Так же равномерно, как честные кости в %1&#xa0;% таких подсчётов.</translation>
     </message>
 </context>
 <context>
@@ -238,7 +238,7 @@
     </message>
     <message>
         <source>Strategy table: %1 % computed.</source>
-        <translation>Таблица стратегии: вычислено %1 %.</translation>
+        <translation>Таблица стратегии: вычислено %1&#xa0;%.</translation>
     </message>
 </context>
 <context>
@@ -301,7 +301,7 @@
     </message>
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
-        <translation>%1 при нынешнем положении костей, %2 после этого хода</translation>
+        <translation>%1 при нынешнем положении костей, %2 после этого действия</translation>
     </message>
     <message numerus="yes">
         <source>Put aside the ringed dice: %1.</source>
@@ -313,7 +313,7 @@
     </message>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>End the turn with Next Player.</source>
@@ -457,19 +457,19 @@
     <name>StrategyCommands</name>
     <message>
         <source>&amp;Easy (wins %1 % against Classic)</source>
-        <translation>&amp;Лёгкий (выигрывает %1 % у Классического)</translation>
+        <translation>&amp;Лёгкий (выигрывает %1&#xa0;% у Классического)</translation>
     </message>
     <message>
         <source>&amp;Classic (wins %1 % against Classic)</source>
-        <translation>&amp;Классический (выигрывает %1 % у Классического)</translation>
+        <translation>&amp;Классический (выигрывает %1&#xa0;% у Классического)</translation>
     </message>
     <message>
         <source>&amp;Strong (wins %1 % against Classic)</source>
-        <translation>&amp;Сильный (выигрывает %1 % у Классического)</translation>
+        <translation>&amp;Сильный (выигрывает %1&#xa0;% у Классического)</translation>
     </message>
     <message>
         <source>E&amp;xpert (wins %1 % against Classic)</source>
-        <translation>&amp;Эксперт (выигрывает %1 % у Классического)</translation>
+        <translation>&amp;Эксперт (выигрывает %1&#xa0;% у Классического)</translation>
     </message>
     <message>
         <source>&amp;Computer Strength</source>
