@@ -10,13 +10,15 @@
 #include <algorithm>
 #include <cmath>
 
-// Sweeps go on until no value changes by this much, and what the changes still to
-// come would add up to, were they to shrink at the rate of the last two, is a
-// quarter of it: slowly shrinking changes (a small penalty, say) need more sweeps.
+// Sweeps go on until what the changes still to come would add up to, were they to
+// shrink at the rate of the last two, is a quarter of this, and the last change is
+// within twice it: slowly shrinking changes (a small penalty, say) need more
+// sweeps, and quickly shrinking ones stop as soon as what is left is that small.
 constexpr double SolveTolerance = 1e-9;
+constexpr double LastChangeAllowed = 2 * SolveTolerance;
 inline bool SolveConverged(double change, double previous) {
     if (change == 0) return true;
-    if (change >= SolveTolerance || previous <= 0 || change >= previous) return false;
+    if (change >= LastChangeAllowed || previous <= 0 || change >= previous) return false;
     const double rate = change / previous;
     return change * rate / (1 - rate) < SolveTolerance / 4;
 }

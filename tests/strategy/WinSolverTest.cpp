@@ -137,7 +137,7 @@ TEST(WinSolver, AgreesWithThePlainSolverInEveryEntry) {
                     ASSERT_NEAR(a.turnStart[seat][i], b.turnStart[seat][i], 1e-9)
                         << c.name << ", goal " << goal << ", seat " << seat << ", state " << i;
             EXPECT_EQ(a.lastTurn, b.lastTurn) << c.name;
-            EXPECT_LT(lanes->Report().lastChange, SolveTolerance) << c.name;
+            EXPECT_LT(lanes->Report().lastChange, LastChangeAllowed) << c.name;
         }
     }
 }
