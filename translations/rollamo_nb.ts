@@ -627,7 +627,7 @@
     </message>
     <message>
         <source>CPU</source>
-        <translation>Datamaskin</translation>
+        <translation>Maskin</translation>
     </message>
     <message>
         <source>None</source>
