@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
-        <translation>Rettferdige terninger er så ujevne i færre enn 1 % av slike tellinger.</translation>
+        <translation>Rettferdige terninger er så ujevne i færre enn 1 % av slike tilfeller.</translation>
     </message>
     <message>
         <source>As even as fair dice are in %1 % of such counts.</source>
-        <translation>Like jevnt som rettferdige terninger er i %1 % av slike tellinger.</translation>
+        <translation>Like jevnt som rettferdige terninger i %1 % av slike tilfeller.</translation>
     </message>
 </context>
 <context>
@@ -332,7 +332,7 @@
     </message>
     <message>
         <source>The interrupted game could not be read and was set aside.</source>
-        <translation>Det avbrutte spillet kunne ikke leses og er lagt til side.</translation>
+        <translation>Det avbrutte spillet kunne ikke leses og er satt til side.</translation>
     </message>
     <message>
         <source>Save and &amp;Quit</source>

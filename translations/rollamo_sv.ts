@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
-        <translation>Rättvisa tärningar är så här ojämna i färre än 1 % av sådana räkningar.</translation>
+        <translation>Rättvisa tärningar är så här ojämna i färre än 1 % av sådana fall.</translation>
     </message>
     <message>
         <source>As even as fair dice are in %1 % of such counts.</source>
-        <translation>Lika jämnt som rättvisa tärningar är i %1 % av sådana räkningar.</translation>
+        <translation>Lika jämnt som rättvisa tärningar i %1 % av sådana fall.</translation>
     </message>
 </context>
 <context>
