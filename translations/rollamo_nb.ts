@@ -5,204 +5,204 @@
     <name>BoardAccessible</name>
     <message>
         <source>Put aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Legg til side</translation>
     </message>
     <message>
         <source>board</source>
-        <translation type="unfinished"></translation>
+        <translation>spillebrett</translation>
     </message>
 </context>
 <context>
     <name>BoardWords</name>
     <message>
         <source>die %1, not thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>terning %1, ikke kastet</translation>
     </message>
     <message>
         <source>die %1 showing %2, put aside</source>
-        <translation type="unfinished"></translation>
+        <translation>terning %1 viser %2, lagt til side</translation>
     </message>
     <message>
         <source>die %1 showing %2, kept aside</source>
-        <translation type="unfinished"></translation>
+        <translation>terning %1 viser %2, allerede lagt til side</translation>
     </message>
     <message>
         <source>die %1 showing %2, on the table, marked</source>
-        <translation type="unfinished"></translation>
+        <translation>terning %1 viser %2, på bordet, merket</translation>
     </message>
     <message>
         <source>die %1 showing %2, on the table</source>
-        <translation type="unfinished"></translation>
+        <translation>terning %1 viser %2, på bordet</translation>
     </message>
     <message>
         <source>die %1 showing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>terning %1 viser %2</translation>
     </message>
     <message>
         <source>slot %1, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>felt %1, tomt</translation>
     </message>
     <message>
         <source>slot %1, die %2 showing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>felt %1, terning %2 viser %3</translation>
     </message>
     <message>
         <source>turn points %1, enough to bank</source>
-        <translation type="unfinished"></translation>
+        <translation>turpoeng %1, nok til å sikre</translation>
     </message>
     <message>
         <source>turn points %1, not enough</source>
-        <translation type="unfinished"></translation>
+        <translation>turpoeng %1, ikke nok</translation>
     </message>
     <message>
         <source>seat %1, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>plass %1, tom</translation>
     </message>
     <message>
         <source>%1, score %2, on turn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, poengsum %2, har turen</translation>
     </message>
     <message>
         <source>%1, score %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, poengsum %2</translation>
     </message>
     <message>
         <source>%1, score %2, failed turns left %3, on turn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, poengsum %2, %3 mislykkede turer igjen til straff, har turen</translation>
     </message>
     <message>
         <source>%1, score %2, failed turns left %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, poengsum %2, %3 mislykkede turer igjen til straff</translation>
     </message>
 </context>
 <context>
     <name>CoachCommands</name>
     <message>
         <source>C&amp;oach</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;rener</translation>
     </message>
 </context>
 <context>
     <name>CoachWords</name>
     <message>
         <source>put aside %1 and throw again</source>
-        <translation type="unfinished"></translation>
+        <translation>legge %1 til side og kaste igjen</translation>
     </message>
     <message>
         <source>put aside %1 and end the turn</source>
-        <translation type="unfinished"></translation>
+        <translation>legge %1 til side og avslutte turen</translation>
     </message>
     <message>
         <source>Coach: best move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trener: beste trekk.</translation>
     </message>
     <message>
         <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trener: det kostet %1 % av vinnersjansen din; best var å %2.</translation>
     </message>
     <message>
         <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trener: det kostet i snitt %1 poeng av denne turen; best var å %2.</translation>
     </message>
     <message>
         <source>Coach: %1 made %2 decisions, %3 of them best.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trener: %1 tok %2 beslutninger, %3 av dem best mulige.</translation>
     </message>
     <message>
         <source>In all they cost %1 % of the chance to win.</source>
-        <translation type="unfinished"></translation>
+        <translation>Til sammen kostet de %1 % av vinnersjansen.</translation>
     </message>
     <message>
         <source>In all they cost %1 points of turns on average.</source>
-        <translation type="unfinished"></translation>
+        <translation>Til sammen kostet de i snitt %1 poeng av turene.</translation>
     </message>
     <message>
         <source>round %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>runde %1 (%2)</translation>
     </message>
     <message>
         <source>Costliest: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dyrest: %1.</translation>
     </message>
 </context>
 <context>
     <name>DiceRecordDialog</name>
     <message>
         <source>Dice Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Terningutfall</translation>
     </message>
     <message>
         <source>Face %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Side %1</translation>
     </message>
     <message>
         <source>Dice thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>Kastede terninger</translation>
     </message>
     <message>
         <source>Chi-square</source>
-        <translation type="unfinished"></translation>
+        <translation>Kjikvadrat</translation>
     </message>
     <message>
         <source>This game</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette spillet</translation>
     </message>
     <message>
         <source>Since the last reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Siden siste nullstilling</translation>
     </message>
     <message>
         <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettferdige terninger viser hver side i en sjettedel av alle kast, %1 %.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lukk</translation>
     </message>
     <message>
         <source>%1 (%2 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 %)</translation>
     </message>
     <message>
         <source>No dice thrown yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen terninger kastet ennå.</translation>
     </message>
     <message>
         <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rettferdige terninger er så ujevne i færre enn 1 % av slike tilfeller.</translation>
     </message>
     <message>
         <source>As even as fair dice are in %1 % of such counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Like jevnt som rettferdige terninger i %1 % av slike tilfeller.</translation>
     </message>
 </context>
 <context>
     <name>EngineWords</name>
     <message>
         <source>You must put aside at least one dice !</source>
-        <translation type="unfinished"></translation>
+        <translation>Du må legge minst én terning til side!</translation>
     </message>
     <message>
         <source>You must put aside at least one counting dice !</source>
-        <translation type="unfinished"></translation>
+        <translation>Du må legge til side minst én terning som gir poeng!</translation>
     </message>
     <message>
         <source>You cannot put aside dice that do not count !</source>
-        <translation type="unfinished"></translation>
+        <translation>Du kan ikke legge til side terninger som ikke gir poeng!</translation>
     </message>
     <message>
         <source>You must throw at least once !</source>
-        <translation type="unfinished"></translation>
+        <translation>Du må kaste minst én gang!</translation>
     </message>
     <message>
         <source>If you put aside all dice, you must throw again !</source>
-        <translation type="unfinished"></translation>
+        <translation>Legger du alle terningene til side, må du kaste igjen!</translation>
     </message>
     <message numerus="yes">
         <source>...and the winner after %n turns is: %1 !</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>…og vinneren etter %n tur er: %1!</numerusform>
+            <numerusform>…og vinneren etter %n turer er: %1!</numerusform>
         </translation>
     </message>
 </context>
@@ -210,187 +210,187 @@
     <name>HelpWindow</name>
     <message>
         <source>Rollamo Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hjelp for Rollamo</translation>
     </message>
 </context>
 <context>
     <name>HintBox</name>
     <message>
         <source>Choose Options, Hint for advice on the board as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velg Alternativer, Tips for råd om spillebrettet slik det er nå.</translation>
     </message>
     <message>
         <source>Computing the strategy table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategitabellen beregnes …</translation>
     </message>
     <message>
         <source>Strategy table: %1 % computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategitabell: %1 % beregnet.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tips</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avbryt</translation>
     </message>
     <message>
         <source>Compute &amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Beregn &amp;tabell</translation>
     </message>
 </context>
 <context>
     <name>HintWords</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Your chance to win</source>
-        <translation type="unfinished"></translation>
+        <translation>Vinnersjansen din</translation>
     </message>
     <message>
         <source>Expected points of this turn under the points policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Forventede poeng for denne turen etter poengstrategien</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message numerus="yes">
         <source>Put aside the ringed dice: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Legg den innringede terningen til side: %1.</numerusform>
+            <numerusform>Legg de innringede terningene til side: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Put aside %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Legg %1 til side.</numerusform>
+            <numerusform>Legg %1 til side.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing here scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingenting her gir poeng.</translation>
     </message>
     <message>
         <source>Take back: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta tilbake: %1.</translation>
     </message>
     <message>
         <source>End the turn with Next Player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avslutt turen med «Neste spiller».</translation>
     </message>
     <message>
         <source>Then end the turn with Next Player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Avslutt så turen med «Neste spiller».</translation>
     </message>
     <message>
         <source>Then throw all five dice again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kast så alle fem terningene igjen.</translation>
     </message>
     <message>
         <source>Then throw again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kast så igjen.</translation>
     </message>
     <message>
         <source>This is the points policy&apos;s advice: the strategy table does not cover these scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette er poengstrategiens råd: strategitabellen dekker ikke disse poengsummene.</translation>
     </message>
     <message>
         <source>This is the points policy&apos;s advice until the strategy table is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette er poengstrategiens råd til strategitabellen er klar.</translation>
     </message>
     <message>
         <source>This is the points policy&apos;s advice: there is no strategy table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dette er poengstrategiens råd: det finnes ingen strategitabell.</translation>
     </message>
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 slik terningene ligger nå, %2 etter dette trekket</translation>
     </message>
     <message>
         <source>Throw the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kast terningene.</translation>
     </message>
 </context>
 <context>
     <name>HouseRulesTitle</name>
     <message>
         <source>Rollamo - house rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollamo – husregler</translation>
     </message>
 </context>
 <context>
     <name>KeptGameSession</name>
     <message>
         <source>Resume the interrupted game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsette det avbrutte spillet?</translation>
     </message>
     <message>
         <source>The interrupted game could not be read and was set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Det avbrutte spillet kunne ikke leses og er satt til side.</translation>
     </message>
     <message>
         <source>Save and &amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lagre og avslutt</translation>
     </message>
 </context>
 <context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vil du avbryte spillet som pågår?</translation>
     </message>
 </context>
 <context>
     <name>NewsWords</name>
     <message>
         <source>No game running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen spill pågår.</translation>
     </message>
     <message>
         <source>Thrown: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kastet: %1.</translation>
     </message>
     <message>
         <source>Thrown: %1. Nothing scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kastet: %1. Ingenting gir poeng.</translation>
     </message>
     <message>
         <source>Put aside: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Lagt til side: %1.</translation>
     </message>
     <message>
         <source>Turn points %1, enough to bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Turpoeng %1, nok til å sikre.</translation>
     </message>
     <message>
         <source>Turn points %1, not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Turpoeng %1, ikke nok.</translation>
     </message>
     <message>
         <source>%1 scores %2, total %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 får %2 poeng, poengsum %3.</translation>
     </message>
     <message>
         <source>%1 loses %2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 taper %2 poeng.</translation>
     </message>
     <message>
         <source>%1&apos;s turn fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Turen mislykkes for %1.</translation>
     </message>
     <message>
         <source>%1&apos;s turn fails; failed turns left %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Turen mislykkes for %1; %2 mislykkede turer igjen til straff.</translation>
     </message>
     <message>
         <source>%1&apos;s turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 har turen.</translation>
     </message>
 </context>
 <context>
@@ -412,288 +412,288 @@
     <name>StartTips</name>
     <message>
         <source>No game is running. Choose Game, New to start one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen spill pågår. Velg Spill, Nytt for å starte et.</translation>
     </message>
 </context>
 <context>
     <name>StatisticsLine</name>
     <message>
         <source>Games won: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vunne spill: %1</translation>
     </message>
     <message>
         <source>Games lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tapte spill: %1</translation>
     </message>
     <message>
         <source>Most points to win: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Høyeste poengsum ved seier: %1</translation>
     </message>
     <message>
         <source>Least points to win: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laveste poengsum ved seier: %1</translation>
     </message>
     <message>
         <source>Least points: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Laveste poengsum ved tap: %1</translation>
     </message>
     <message>
         <source>Most points lost with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Høyeste poengsum ved tap: %1</translation>
     </message>
     <message>
         <source>Least turns to win: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Færrest turer til seier: %1</translation>
     </message>
     <message>
         <source>Most turns to win: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Flest turer til seier: %1</translation>
     </message>
 </context>
 <context>
     <name>StrategyCommands</name>
     <message>
         <source>&amp;Easy (wins %1 % against Classic)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lett (vinner %1 % mot Klassisk)</translation>
     </message>
     <message>
         <source>&amp;Classic (wins %1 % against Classic)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Klassisk (vinner %1 % mot Klassisk)</translation>
     </message>
     <message>
         <source>&amp;Strong (wins %1 % against Classic)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sterk (vinner %1 % mot Klassisk)</translation>
     </message>
     <message>
         <source>E&amp;xpert (wins %1 % against Classic)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ekspert (vinner %1 % mot Klassisk)</translation>
     </message>
     <message>
         <source>&amp;Computer Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datamaskinens styrke</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Are you shure you want to reset the statistics ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Er du sikker på at du vil nullstille statistikken?</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spill</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nytt</translation>
     </message>
     <message>
         <source>&amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Avslutt</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alternativer</translation>
     </message>
     <message>
         <source>&amp;Show Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vis datamaskinens trekk</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistikk</translation>
     </message>
     <message>
         <source>Reset Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Nullstill statistikk</translation>
     </message>
     <message>
         <source>House &amp;Rules...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Husregler...</translation>
     </message>
     <message>
         <source>&amp;Dice Record...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Terningutfall...</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;ips</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hjelp</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Innhold</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Om Rollamo</translation>
     </message>
     <message>
         <source>Throw Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Kast terningene</translation>
     </message>
     <message>
         <source>Next Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Neste spiller</translation>
     </message>
     <message>
         <source>t</source>
         <comment>the access key of Options &gt; Statistics, a letter no other item of the menu underlines</comment>
-        <translation type="unfinished"></translation>
+        <translation>s</translation>
     </message>
 </context>
 <context>
     <name>THouseRulesDialog</name>
     <message>
         <source>the lowest score</source>
-        <translation type="unfinished"></translation>
+        <translation>den laveste poengsummen</translation>
     </message>
     <message>
         <source>the highest score</source>
-        <translation type="unfinished"></translation>
+        <translation>den høyeste poengsummen</translation>
     </message>
     <message>
         <source>House Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Husregler</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ingen</translation>
     </message>
     <message>
         <source>&amp;Goal, the score that ends the game:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mål, poengsummen som avslutter spillet:</translation>
     </message>
     <message>
         <source>&amp;Bank minimum, the points a turn must reach:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sikringsgrense, poengene en tur må nå:</translation>
     </message>
     <message>
         <source>&amp;Entry minimum, while a score is 0:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inngangsgrense, så lenge poengsummen er 0:</translation>
     </message>
     <message>
         <source>&amp;Penalty after this many failed turns:</source>
-        <translation type="unfinished"></translation>
+        <translation>Straff &amp;etter så mange mislykkede turer:</translation>
     </message>
     <message>
         <source>Penalty p&amp;oints:</source>
-        <translation type="unfinished"></translation>
+        <translation>Straffe&amp;poeng:</translation>
     </message>
     <message>
         <source>&amp;Winner at the goal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vinner ved målet:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>&amp;Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gjenopprett standardverdier</translation>
     </message>
 </context>
 <context>
     <name>TInfoDialog</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informasjon</translation>
     </message>
     <message>
         <source>Licence: GNU GPL version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisens: GNU GPL versjon 3 eller senere</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TNewGameDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Navn</translation>
     </message>
     <message>
         <source>Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Menneske</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Maskin</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingen</translation>
     </message>
     <message>
         <source>New Game Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Oppsett av nytt spill</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Avbryt</translation>
     </message>
     <message>
         <source>Seat %1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>Plass %1, navn</translation>
     </message>
     <message>
         <source>Seat %1 kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Plass %1, type</translation>
     </message>
     <message>
         <source>Seat %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Plass %1: %2</translation>
     </message>
 </context>
 <context>
     <name>TStatistikDialog</name>
     <message>
         <source>Single Player Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistikk for én spiller</translation>
     </message>
     <message>
         <source>Single Player Statistics - house rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistikk for én spiller – husregler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TableSolve</name>
     <message>
         <source>The strategy table was read from the installed copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategitabellen ble lest fra den installerte kopien.</translation>
     </message>
     <message>
         <source>The strategy table was read from the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategitabellen ble lest fra hurtigbufferen.</translation>
     </message>
     <message>
         <source>The strategy table was not computed: cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategitabellen ble ikke beregnet: avbrutt.</translation>
     </message>
     <message>
         <source>The strategy table is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategitabellen er klar.</translation>
     </message>
     <message>
         <source>The strategy table is ready, but it could not be kept for next time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strategitabellen er klar, men den kunne ikke lagres til neste gang: %1</translation>
     </message>
 </context>
 </TS>
