@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Coach: %1 made %2 decisions, %3 of them best.</source>
-        <translation>Entrenador: %1 ha pres %2 decisions, %3 de les quals les millors.</translation>
+        <translation>Entrenador: %1 ha pres %2 decisions, i %3 han estat les millors.</translation>
     </message>
     <message>
         <source>In all they cost %1 % of the chance to win.</source>
@@ -149,7 +149,7 @@
     </message>
     <message>
         <source>Since the last reset</source>
-        <translation>Des de l&apos;última reinicialització</translation>
+        <translation>Des de la reinicialització</translation>
     </message>
     <message>
         <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
