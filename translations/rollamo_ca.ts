@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
-        <translation>Entrenador: això us ha costat un %1 % de la probabilitat de guanyar; el millor era %2.</translation>
+        <translation>Entrenador: això us ha costat un %1&#xa0;% de la probabilitat de guanyar; el millor era %2.</translation>
     </message>
     <message>
         <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>In all they cost %1 % of the chance to win.</source>
-        <translation>En total han costat un %1 % de la probabilitat de guanyar.</translation>
+        <translation>En total han costat un %1&#xa0;% de la probabilitat de guanyar.</translation>
     </message>
     <message>
         <source>In all they cost %1 points of turns on average.</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
-        <translation>Uns daus justos mostren cada cara en una sisena part de totes les tirades, un %1 %.</translation>
+        <translation>Uns daus justos mostren cada cara en una sisena part de totes les tirades, un %1&#xa0;%.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>%1 (%2 %)</source>
-        <translation>%1 (%2 %)</translation>
+        <translation>%1 (%2&#xa0;%)</translation>
     </message>
     <message>
         <source>No dice thrown yet.</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
-        <translation>Uns daus justos són tan desiguals en menys de l&apos;1 % d&apos;aquests recomptes.</translation>
+        <translation>Uns daus justos són tan desiguals en menys de l&apos;1&#xa0;% d&apos;aquests recomptes.</translation>
     </message>
     <message>
         <source>As even as fair dice are in %1 % of such counts.</source>
-        <translation>Tan igualats com ho són uns daus justos en un %1 % d&apos;aquests recomptes.</translation>
+        <translation>Tan igualats com ho són uns daus justos en un %1&#xa0;% d&apos;aquests recomptes.</translation>
     </message>
 </context>
 <context>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Strategy table: %1 % computed.</source>
-        <translation>Taula d&apos;estratègia: %1 % calculada.</translation>
+        <translation>Taula d&apos;estratègia: %1&#xa0;% calculada.</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -244,7 +244,7 @@
     <name>HintWords</name>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Your chance to win</source>
@@ -454,19 +454,19 @@
     <name>StrategyCommands</name>
     <message>
         <source>&amp;Easy (wins %1 % against Classic)</source>
-        <translation>&amp;Fàcil (guanya un %1 % contra Clàssic)</translation>
+        <translation>&amp;Fàcil (guanya un %1&#xa0;% contra Clàssic)</translation>
     </message>
     <message>
         <source>&amp;Classic (wins %1 % against Classic)</source>
-        <translation>&amp;Clàssic (guanya un %1 % contra Clàssic)</translation>
+        <translation>&amp;Clàssic (guanya un %1&#xa0;% contra Clàssic)</translation>
     </message>
     <message>
         <source>&amp;Strong (wins %1 % against Classic)</source>
-        <translation>F&amp;ort (guanya un %1 % contra Clàssic)</translation>
+        <translation>F&amp;ort (guanya un %1&#xa0;% contra Clàssic)</translation>
     </message>
     <message>
         <source>E&amp;xpert (wins %1 % against Classic)</source>
-        <translation>&amp;Expert (guanya un %1 % contra Clàssic)</translation>
+        <translation>&amp;Expert (guanya un %1&#xa0;% contra Clàssic)</translation>
     </message>
     <message>
         <source>&amp;Computer Strength</source>
