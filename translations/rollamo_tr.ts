@@ -5,203 +5,203 @@
     <name>BoardAccessible</name>
     <message>
         <source>Put aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayır</translation>
     </message>
     <message>
         <source>board</source>
-        <translation type="unfinished"></translation>
+        <translation>oyun tahtası</translation>
     </message>
 </context>
 <context>
     <name>BoardWords</name>
     <message>
         <source>die %1, not thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. zar, atılmadı</translation>
     </message>
     <message>
         <source>die %1 showing %2, put aside</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. zar %2 gösteriyor, ayrıldı</translation>
     </message>
     <message>
         <source>die %1 showing %2, kept aside</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. zar %2 gösteriyor, önceden ayrıldı</translation>
     </message>
     <message>
         <source>die %1 showing %2, on the table, marked</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. zar %2 gösteriyor, masada, işaretli</translation>
     </message>
     <message>
         <source>die %1 showing %2, on the table</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. zar %2 gösteriyor, masada</translation>
     </message>
     <message>
         <source>die %1 showing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. zar %2 gösteriyor</translation>
     </message>
     <message>
         <source>slot %1, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. yuva, boş</translation>
     </message>
     <message>
         <source>slot %1, die %2 showing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. yuva, %2. zar %3 gösteriyor</translation>
     </message>
     <message>
         <source>turn points %1, enough to bank</source>
-        <translation type="unfinished"></translation>
+        <translation>el puanı %1, yazmaya yeter</translation>
     </message>
     <message>
         <source>turn points %1, not enough</source>
-        <translation type="unfinished"></translation>
+        <translation>el puanı %1, yetmez</translation>
     </message>
     <message>
         <source>seat %1, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. yer, boş</translation>
     </message>
     <message>
         <source>%1, score %2, on turn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, skor %2, sıra onda</translation>
     </message>
     <message>
         <source>%1, score %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, skor %2</translation>
     </message>
     <message>
         <source>%1, score %2, failed turns left %3, on turn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, skor %2, cezaya kalan başarısız el %3, sıra onda</translation>
     </message>
     <message>
         <source>%1, score %2, failed turns left %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, skor %2, cezaya kalan başarısız el %3</translation>
     </message>
 </context>
 <context>
     <name>CoachCommands</name>
     <message>
         <source>C&amp;oach</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Koç</translation>
     </message>
 </context>
 <context>
     <name>CoachWords</name>
     <message>
         <source>put aside %1 and throw again</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ayırıp yeniden atmak</translation>
     </message>
     <message>
         <source>put aside %1 and end the turn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ayırıp eli bitirmek</translation>
     </message>
     <message>
         <source>Coach: best move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koç: en iyi hamle.</translation>
     </message>
     <message>
         <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koç: Bu hamle kazanma şansınızdan %%1 götürdü; en iyisi: %2.</translation>
     </message>
     <message>
         <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koç: Bu hamle bu elden ortalama %1 puan götürdü; en iyisi: %2.</translation>
     </message>
     <message>
         <source>Coach: %1 made %2 decisions, %3 of them best.</source>
-        <translation type="unfinished"></translation>
+        <translation>Koç: %1 toplam %2 karar verdi, bunların %3 tanesi en iyisiydi.</translation>
     </message>
     <message>
         <source>In all they cost %1 % of the chance to win.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hepsi birlikte kazanma şansından %%1 götürdü.</translation>
     </message>
     <message>
         <source>In all they cost %1 points of turns on average.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hepsi birlikte ellerden ortalama %1 puan götürdü.</translation>
     </message>
     <message>
         <source>round %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. tur (%2)</translation>
     </message>
     <message>
         <source>Costliest: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>En pahalıya patlayanlar: %1.</translation>
     </message>
 </context>
 <context>
     <name>DiceRecordDialog</name>
     <message>
         <source>Dice Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Zar Kaydı</translation>
     </message>
     <message>
         <source>Face %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Yüz %1</translation>
     </message>
     <message>
         <source>Dice thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>Atılan zar</translation>
     </message>
     <message>
         <source>Chi-square</source>
-        <translation type="unfinished"></translation>
+        <translation>Ki-kare</translation>
     </message>
     <message>
         <source>This game</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu oyun</translation>
     </message>
     <message>
         <source>Since the last reset</source>
-        <translation type="unfinished"></translation>
+        <translation>Son sıfırlamadan beri</translation>
     </message>
     <message>
         <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilesiz zarlar her yüzü tüm atışların altıda birinde gösterir: %%1.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kapat</translation>
     </message>
     <message>
         <source>%1 (%2 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%%2)</translation>
     </message>
     <message>
         <source>No dice thrown yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Henüz zar atılmadı.</translation>
     </message>
     <message>
         <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilesiz zarlar bu tür sayımlarda yüzde 1&apos;den az olasılıkla bu kadar dengesiz çıkar.</translation>
     </message>
     <message>
         <source>As even as fair dice are in %1 % of such counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilesiz zarlar bu tür sayımlarda %%1 olasılıkla bu kadar dengeli çıkar.</translation>
     </message>
 </context>
 <context>
     <name>EngineWords</name>
     <message>
         <source>You must put aside at least one dice !</source>
-        <translation type="unfinished"></translation>
+        <translation>En az bir zar ayırmalısınız!</translation>
     </message>
     <message>
         <source>You must put aside at least one counting dice !</source>
-        <translation type="unfinished"></translation>
+        <translation>Puan getiren en az bir zar ayırmalısınız!</translation>
     </message>
     <message>
         <source>You cannot put aside dice that do not count !</source>
-        <translation type="unfinished"></translation>
+        <translation>Puan getirmeyen zarları ayıramazsınız!</translation>
     </message>
     <message>
         <source>You must throw at least once !</source>
-        <translation type="unfinished"></translation>
+        <translation>En az bir kez atmalısınız!</translation>
     </message>
     <message>
         <source>If you put aside all dice, you must throw again !</source>
-        <translation type="unfinished"></translation>
+        <translation>Bütün zarları ayırırsanız yeniden atmalısınız!</translation>
     </message>
     <message numerus="yes">
         <source>...and the winner after %n turns is: %1 !</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>…ve %n el sonunda kazanan: %1!</numerusform>
         </translation>
     </message>
 </context>
@@ -209,185 +209,185 @@
     <name>HelpWindow</name>
     <message>
         <source>Rollamo Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollamo Yardımı</translation>
     </message>
 </context>
 <context>
     <name>HintBox</name>
     <message>
         <source>Choose Options, Hint for advice on the board as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tahtanın şu anki durumu için öneri almak üzere Seçenekler, İpucu&apos;nu seçin.</translation>
     </message>
     <message>
         <source>Computing the strategy table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Strateji tablosu hesaplanıyor…</translation>
     </message>
     <message>
         <source>Strategy table: %1 % computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strateji tablosu: %%1 hesaplandı.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>İpucu</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İ&amp;ptal</translation>
     </message>
     <message>
         <source>Compute &amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tabloyu Hesapla</translation>
     </message>
 </context>
 <context>
     <name>HintWords</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%%1</translation>
     </message>
     <message>
         <source>Your chance to win</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazanma şansınız</translation>
     </message>
     <message>
         <source>Expected points of this turn under the points policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Puan stratejisine göre bu elin beklenen puanı</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message numerus="yes">
         <source>Put aside the ringed dice: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ayrılacak halkalı zar: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Put aside %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Ayırın: %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing here scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Burada puan getiren zar yok.</translation>
     </message>
     <message>
         <source>Take back: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geri alın: %1.</translation>
     </message>
     <message>
         <source>End the turn with Next Player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eli “Sonraki Oyuncu” ile bitirin.</translation>
     </message>
     <message>
         <source>Then end the turn with Next Player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonra eli “Sonraki Oyuncu” ile bitirin.</translation>
     </message>
     <message>
         <source>Then throw all five dice again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonra beş zarın hepsini yeniden atın.</translation>
     </message>
     <message>
         <source>Then throw again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonra yeniden atın.</translation>
     </message>
     <message>
         <source>This is the points policy&apos;s advice: the strategy table does not cover these scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu, puan stratejisinin önerisidir: strateji tablosu bu skorları kapsamıyor.</translation>
     </message>
     <message>
         <source>This is the points policy&apos;s advice until the strategy table is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu, strateji tablosu hazır olana kadar puan stratejisinin önerisidir.</translation>
     </message>
     <message>
         <source>This is the points policy&apos;s advice: there is no strategy table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bu, puan stratejisinin önerisidir: strateji tablosu yok.</translation>
     </message>
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
-        <translation type="unfinished"></translation>
+        <translation>zarların şimdiki durumuyla %1, bu hamleden sonra %2</translation>
     </message>
     <message>
         <source>Throw the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarları atın.</translation>
     </message>
 </context>
 <context>
     <name>HouseRulesTitle</name>
     <message>
         <source>Rollamo - house rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollamo - ev kuralları</translation>
     </message>
 </context>
 <context>
     <name>KeptGameSession</name>
     <message>
         <source>Resume the interrupted game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarıda kalan oyuna devam edilsin mi?</translation>
     </message>
     <message>
         <source>The interrupted game could not be read and was set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Yarıda kalan oyun okunamadı ve bir kenara kaldırıldı.</translation>
     </message>
     <message>
         <source>Save and &amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kaydet ve Çık</translation>
     </message>
 </context>
 <context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Süren oyunu iptal etmek istiyor musunuz?</translation>
     </message>
 </context>
 <context>
     <name>NewsWords</name>
     <message>
         <source>No game running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Süren oyun yok.</translation>
     </message>
     <message>
         <source>Thrown: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atılan: %1.</translation>
     </message>
     <message>
         <source>Thrown: %1. Nothing scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Atılan: %1. Puan getiren yok.</translation>
     </message>
     <message>
         <source>Put aside: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayrılan: %1.</translation>
     </message>
     <message>
         <source>Turn points %1, enough to bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puanı %1, yazmaya yeter.</translation>
     </message>
     <message>
         <source>Turn points %1, not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>El puanı %1, yetmez.</translation>
     </message>
     <message>
         <source>%1 scores %2, total %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 puan yazdı, toplam %3.</translation>
     </message>
     <message>
         <source>%1 loses %2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2 puan kaybetti.</translation>
     </message>
     <message>
         <source>%1&apos;s turn fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için el başarısız.</translation>
     </message>
     <message>
         <source>%1&apos;s turn fails; failed turns left %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 için el başarısız; cezaya kalan başarısız el: %2.</translation>
     </message>
     <message>
         <source>%1&apos;s turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sıra: %1.</translation>
     </message>
 </context>
 <context>
@@ -409,288 +409,288 @@
     <name>StartTips</name>
     <message>
         <source>No game is running. Choose Game, New to start one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Süren oyun yok. Başlamak için Oyun, Yeni&apos;yi seçin.</translation>
     </message>
 </context>
 <context>
     <name>StatisticsLine</name>
     <message>
         <source>Games won: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazanılan oyunlar: %1</translation>
     </message>
     <message>
         <source>Games lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaybedilen oyunlar: %1</translation>
     </message>
     <message>
         <source>Most points to win: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazanırken en yüksek puan: %1</translation>
     </message>
     <message>
         <source>Least points to win: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazanırken en düşük puan: %1</translation>
     </message>
     <message>
         <source>Least points: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaybederken en düşük puan: %1</translation>
     </message>
     <message>
         <source>Most points lost with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kaybederken en yüksek puan: %1</translation>
     </message>
     <message>
         <source>Least turns to win: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazanmak için en az el: %1</translation>
     </message>
     <message>
         <source>Most turns to win: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kazanmak için en çok el: %1</translation>
     </message>
 </context>
 <context>
     <name>StrategyCommands</name>
     <message>
         <source>&amp;Easy (wins %1 % against Classic)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kolay (Klasik&apos;e karşı %%1 kazanır)</translation>
     </message>
     <message>
         <source>&amp;Classic (wins %1 % against Classic)</source>
-        <translation type="unfinished"></translation>
+        <translation>K&amp;lasik (Klasik&apos;e karşı %%1 kazanır)</translation>
     </message>
     <message>
         <source>&amp;Strong (wins %1 % against Classic)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Güçlü (Klasik&apos;e karşı %%1 kazanır)</translation>
     </message>
     <message>
         <source>E&amp;xpert (wins %1 % against Classic)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uzman (Klasik&apos;e karşı %%1 kazanır)</translation>
     </message>
     <message>
         <source>&amp;Computer Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bilgisayar Gücü</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Are you shure you want to reset the statistics ?</source>
-        <translation type="unfinished"></translation>
+        <translation>İstatistikleri sıfırlamak istediğinizden emin misiniz?</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oyun</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yeni</translation>
     </message>
     <message>
         <source>&amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Çıkış</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seçenekler</translation>
     </message>
     <message>
         <source>&amp;Show Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayarı &amp;Göster</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>İstatistikler</translation>
     </message>
     <message>
         <source>Reset Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>İstatistikleri Sıfırla</translation>
     </message>
     <message>
         <source>House &amp;Rules...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ev Kuralları...</translation>
     </message>
     <message>
         <source>&amp;Dice Record...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zar Kaydı...</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>İp&amp;ucu</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yardım</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>İçin&amp;dekiler</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hakkında</translation>
     </message>
     <message>
         <source>Throw Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Zar At</translation>
     </message>
     <message>
         <source>Next Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Sonraki Oyuncu</translation>
     </message>
     <message>
         <source>t</source>
         <comment>the access key of Options &gt; Statistics, a letter no other item of the menu underlines</comment>
-        <translation type="unfinished"></translation>
+        <translation>t</translation>
     </message>
 </context>
 <context>
     <name>THouseRulesDialog</name>
     <message>
         <source>the lowest score</source>
-        <translation type="unfinished"></translation>
+        <translation>en düşük skor</translation>
     </message>
     <message>
         <source>the highest score</source>
-        <translation type="unfinished"></translation>
+        <translation>en yüksek skor</translation>
     </message>
     <message>
         <source>House Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Ev Kuralları</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>yok</translation>
     </message>
     <message>
         <source>&amp;Goal, the score that ends the game:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hedef, oyunu bitiren skor:</translation>
     </message>
     <message>
         <source>&amp;Bank minimum, the points a turn must reach:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Yazma alt sınırı, bir elin ulaşması gereken puan:</translation>
     </message>
     <message>
         <source>&amp;Entry minimum, while a score is 0:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Giriş alt sınırı, skor 0 iken:</translation>
     </message>
     <message>
         <source>&amp;Penalty after this many failed turns:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ceza, art arda bu kadar başarısız elden sonra:</translation>
     </message>
     <message>
         <source>Penalty p&amp;oints:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceza &amp;puanı:</translation>
     </message>
     <message>
         <source>&amp;Winner at the goal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kazanan, hedefte:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Tamam</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>&amp;Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Varsayılanları Geri Yükle</translation>
     </message>
 </context>
 <context>
     <name>TInfoDialog</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgi</translation>
     </message>
     <message>
         <source>Licence: GNU GPL version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Lisans: GNU GPL sürüm 3 veya üstü</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Tamam</translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
     <name>TNewGameDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad</translation>
     </message>
     <message>
         <source>Human</source>
-        <translation type="unfinished"></translation>
+        <translation>İnsan</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilgisayar</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Boş</translation>
     </message>
     <message>
         <source>New Game Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Yeni Oyun Ayarları</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Tamam</translation>
+        <translation>Tamam</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>İptal</translation>
     </message>
     <message>
         <source>Seat %1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. yerin adı</translation>
     </message>
     <message>
         <source>Seat %1 kind</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. yerin türü</translation>
     </message>
     <message>
         <source>Seat %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. yer: %2</translation>
     </message>
 </context>
 <context>
     <name>TStatistikDialog</name>
     <message>
         <source>Single Player Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek Oyunculu İstatistikler</translation>
     </message>
     <message>
         <source>Single Player Statistics - house rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Tek Oyunculu İstatistikler - ev kuralları</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">Tamam</translation>
+        <translation>Tamam</translation>
     </message>
 </context>
 <context>
     <name>TableSolve</name>
     <message>
         <source>The strategy table was read from the installed copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strateji tablosu kurulu kopyadan okundu.</translation>
     </message>
     <message>
         <source>The strategy table was read from the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strateji tablosu önbellekten okundu.</translation>
     </message>
     <message>
         <source>The strategy table was not computed: cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strateji tablosu hesaplanmadı: iptal edildi.</translation>
     </message>
     <message>
         <source>The strategy table is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Strateji tablosu hazır.</translation>
     </message>
     <message>
         <source>The strategy table is ready, but it could not be kept for next time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Strateji tablosu hazır, ancak bir sonraki sefer için saklanamadı: %1</translation>
     </message>
 </context>
 </TS>
