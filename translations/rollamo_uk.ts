@@ -638,7 +638,7 @@
     </message>
     <message>
         <source>New Game Setup</source>
-        <translation>Нова гра</translation>
+        <translation>Налаштування нової гри</translation>
     </message>
     <message>
         <source>OK</source>
