@@ -106,7 +106,7 @@
     </message>
     <message>
         <source>Coach: %1 made %2 decisions, %3 of them best.</source>
-        <translation>Προπονητής: ο/η %1 πήρε %2 αποφάσεις, %3 από αυτές βέλτιστες.</translation>
+        <translation>Προπονητής: %1: %2 αποφάσεις, %3 από αυτές βέλτιστες.</translation>
     </message>
     <message>
         <source>In all they cost %1 % of the chance to win.</source>
@@ -382,15 +382,15 @@
     </message>
     <message>
         <source>%1&apos;s turn fails.</source>
-        <translation>Η σειρά του/της %1 απέτυχε.</translation>
+        <translation>%1: η σειρά απέτυχε.</translation>
     </message>
     <message>
         <source>%1&apos;s turn fails; failed turns left %2.</source>
-        <translation>Η σειρά του/της %1 απέτυχε· αποτυχημένες σειρές μέχρι την ποινή %2.</translation>
+        <translation>%1: η σειρά απέτυχε· αποτυχημένες σειρές μέχρι την ποινή %2.</translation>
     </message>
     <message>
         <source>%1&apos;s turn.</source>
-        <translation>Σειρά του/της %1.</translation>
+        <translation>Παίζει: %1.</translation>
     </message>
 </context>
 <context>
