@@ -169,7 +169,7 @@
     </message>
     <message>
         <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
-        <translation>Τα τίμια ζάρια είναι τόσο άνισα σε λιγότερο από 1% τέτοιων μετρήσεων.</translation>
+        <translation>Τα τίμια ζάρια είναι τόσο άνισα σε λιγότερο από το 1% τέτοιων μετρήσεων.</translation>
     </message>
     <message>
         <source>As even as fair dice are in %1 % of such counts.</source>
