@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
-        <translation>按骰子当前的位置为 %1，这一步之后为 %2</translation>
+        <translation>骰子保持现状时为 %1，这一步之后为 %2</translation>
     </message>
     <message>
         <source>Throw the dice.</source>

@@ -307,7 +307,7 @@
     </message>
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
-        <translation>按骰子目前的位置為 %1，這一步之後為 %2</translation>
+        <translation>骰子維持現狀時為 %1，這一步之後為 %2</translation>
     </message>
     <message>
         <source>Throw the dice.</source>
