@@ -40,7 +40,7 @@ Rules with(void (*change)(Rules&)) {
 
 // The rule sets measured, the game's own first; each changes one rule, the last
 // ones the costliest of their kind.
-const std::array<HouseRules, 11> houseRules{{
+const std::array<HouseRules, 12> houseRules{{
     {"defaults", DefaultRules},
     {"goal=2000", with([](Rules& r) { r.Goal = 2000; })},
     {"goal=5000", with([](Rules& r) { r.Goal = 5000; })},
@@ -58,6 +58,13 @@ const std::array<HouseRules, 11> houseRules{{
          r.PenaltyPoints = 5000;
      })},
     {"winner=highest", with([](Rules& r) { r.Winner = WinnerRule::HighestScore; })},
+    // The slowest to settle with the most states: every turn fails more often and
+    // each seat counts nine failed turns.
+    {"bank=1000,penalty=9x50", with([](Rules& r) {
+         r.BankMinimum = 1000;
+         r.PenaltyTurns = 9;
+         r.PenaltyPoints = 50;
+     })},
 }};
 
 double peakMemoryMib() {
