@@ -216,7 +216,7 @@
     <name>HintBox</name>
     <message>
         <source>Choose Options, Hint for advice on the board as it is now.</source>
-        <translation>現在の盤面への助言を見るには、「オプション」→「ヒント」を選択してください。</translation>
+        <translation>現在の盤面への助言を見るには、「オプション」メニューの「ヒント」を選択してください。</translation>
     </message>
     <message>
         <source>Computing the strategy table...</source>
@@ -409,7 +409,7 @@
     <name>StartTips</name>
     <message>
         <source>No game is running. Choose Game, New to start one.</source>
-        <translation>ゲームは行われていません。「ゲーム」→「新規」を選択して開始してください。</translation>
+        <translation>ゲームは行われていません。「ゲーム」メニューの「新規」を選択して開始してください。</translation>
     </message>
 </context>
 <context>
