@@ -5,205 +5,205 @@
     <name>BoardAccessible</name>
     <message>
         <source>Put aside</source>
-        <translation type="unfinished"></translation>
+        <translation>Pune deoparte</translation>
     </message>
     <message>
         <source>board</source>
-        <translation type="unfinished"></translation>
+        <translation>tabla de joc</translation>
     </message>
 </context>
 <context>
     <name>BoardWords</name>
     <message>
         <source>die %1, not thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>zarul %1, nearuncat</translation>
     </message>
     <message>
         <source>die %1 showing %2, put aside</source>
-        <translation type="unfinished"></translation>
+        <translation>zarul %1 arată %2, pus deoparte</translation>
     </message>
     <message>
         <source>die %1 showing %2, kept aside</source>
-        <translation type="unfinished"></translation>
+        <translation>zarul %1 arată %2, pus deoparte anterior</translation>
     </message>
     <message>
         <source>die %1 showing %2, on the table, marked</source>
-        <translation type="unfinished"></translation>
+        <translation>zarul %1 arată %2, pe masă, marcat</translation>
     </message>
     <message>
         <source>die %1 showing %2, on the table</source>
-        <translation type="unfinished"></translation>
+        <translation>zarul %1 arată %2, pe masă</translation>
     </message>
     <message>
         <source>die %1 showing %2</source>
-        <translation type="unfinished"></translation>
+        <translation>zarul %1 arată %2</translation>
     </message>
     <message>
         <source>slot %1, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>locașul %1, gol</translation>
     </message>
     <message>
         <source>slot %1, die %2 showing %3</source>
-        <translation type="unfinished"></translation>
+        <translation>locașul %1, zarul %2 arată %3</translation>
     </message>
     <message>
         <source>turn points %1, enough to bank</source>
-        <translation type="unfinished"></translation>
+        <translation>punctele turei %1, suficiente pentru încasare</translation>
     </message>
     <message>
         <source>turn points %1, not enough</source>
-        <translation type="unfinished"></translation>
+        <translation>punctele turei %1, insuficiente</translation>
     </message>
     <message>
         <source>seat %1, empty</source>
-        <translation type="unfinished"></translation>
+        <translation>locul %1, liber</translation>
     </message>
     <message>
         <source>%1, score %2, on turn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, scor %2, la rând</translation>
     </message>
     <message>
         <source>%1, score %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, scor %2</translation>
     </message>
     <message>
         <source>%1, score %2, failed turns left %3, on turn</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, scor %2, ture ratate rămase %3, la rând</translation>
     </message>
     <message>
         <source>%1, score %2, failed turns left %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1, scor %2, ture ratate rămase %3</translation>
     </message>
 </context>
 <context>
     <name>CoachCommands</name>
     <message>
         <source>C&amp;oach</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ntrenor</translation>
     </message>
 </context>
 <context>
     <name>CoachWords</name>
     <message>
         <source>put aside %1 and throw again</source>
-        <translation type="unfinished"></translation>
+        <translation>să pui deoparte %1 și să arunci din nou</translation>
     </message>
     <message>
         <source>put aside %1 and end the turn</source>
-        <translation type="unfinished"></translation>
+        <translation>să pui deoparte %1 și să închei tura</translation>
     </message>
     <message>
         <source>Coach: best move.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antrenor: cea mai bună mutare.</translation>
     </message>
     <message>
         <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antrenor: asta te-a costat %1 % din șansa de câștig; cel mai bine era %2.</translation>
     </message>
     <message>
         <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antrenor: asta a costat, în medie, %1 din punctele acestei ture; cel mai bine era %2.</translation>
     </message>
     <message>
         <source>Coach: %1 made %2 decisions, %3 of them best.</source>
-        <translation type="unfinished"></translation>
+        <translation>Antrenor: decizii luate de %1: %2, dintre care cele mai bune: %3.</translation>
     </message>
     <message>
         <source>In all they cost %1 % of the chance to win.</source>
-        <translation type="unfinished"></translation>
+        <translation>În total au costat %1 % din șansa de câștig.</translation>
     </message>
     <message>
         <source>In all they cost %1 points of turns on average.</source>
-        <translation type="unfinished"></translation>
+        <translation>În total au costat, în medie, %1 din punctele turelor.</translation>
     </message>
     <message>
         <source>round %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>runda %1 (%2)</translation>
     </message>
     <message>
         <source>Costliest: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cele mai costisitoare: %1.</translation>
     </message>
 </context>
 <context>
     <name>DiceRecordDialog</name>
     <message>
         <source>Dice Record</source>
-        <translation type="unfinished"></translation>
+        <translation>Evidența zarurilor</translation>
     </message>
     <message>
         <source>Face %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fața %1</translation>
     </message>
     <message>
         <source>Dice thrown</source>
-        <translation type="unfinished"></translation>
+        <translation>Zaruri aruncate</translation>
     </message>
     <message>
         <source>Chi-square</source>
-        <translation type="unfinished"></translation>
+        <translation>Hi-pătrat</translation>
     </message>
     <message>
         <source>This game</source>
-        <translation type="unfinished"></translation>
+        <translation>Jocul curent</translation>
     </message>
     <message>
         <source>Since the last reset</source>
-        <translation type="unfinished"></translation>
+        <translation>De la ultima resetare</translation>
     </message>
     <message>
         <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarurile corecte arată fiecare față într-o șesime din aruncări, adică %1 %.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>În&amp;chide</translation>
     </message>
     <message>
         <source>%1 (%2 %)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2 %)</translation>
     </message>
     <message>
         <source>No dice thrown yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciun zar aruncat încă.</translation>
     </message>
     <message>
         <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zarurile corecte sunt atât de inegale în mai puțin de 1 % din astfel de numărători.</translation>
     </message>
     <message>
         <source>As even as fair dice are in %1 % of such counts.</source>
-        <translation type="unfinished"></translation>
+        <translation>La fel de uniform ca zarurile corecte în %1 % din astfel de numărători.</translation>
     </message>
 </context>
 <context>
     <name>EngineWords</name>
     <message>
         <source>You must put aside at least one dice !</source>
-        <translation type="unfinished"></translation>
+        <translation>Trebuie să pui deoparte cel puțin un zar!</translation>
     </message>
     <message>
         <source>You must put aside at least one counting dice !</source>
-        <translation type="unfinished"></translation>
+        <translation>Trebuie să pui deoparte cel puțin un zar care punctează!</translation>
     </message>
     <message>
         <source>You cannot put aside dice that do not count !</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu poți pune deoparte zaruri care nu punctează!</translation>
     </message>
     <message>
         <source>You must throw at least once !</source>
-        <translation type="unfinished"></translation>
+        <translation>Trebuie să arunci cel puțin o dată!</translation>
     </message>
     <message>
         <source>If you put aside all dice, you must throw again !</source>
-        <translation type="unfinished"></translation>
+        <translation>Dacă pui deoparte toate zarurile, trebuie să arunci din nou!</translation>
     </message>
     <message numerus="yes">
         <source>...and the winner after %n turns is: %1 !</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>...și câștigătorul după %n tură este: %1!</numerusform>
+            <numerusform>...și câștigătorul după %n ture este: %1!</numerusform>
+            <numerusform>...și câștigătorul după %n de ture este: %1!</numerusform>
         </translation>
     </message>
 </context>
@@ -211,189 +211,189 @@
     <name>HelpWindow</name>
     <message>
         <source>Rollamo Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajutor Rollamo</translation>
     </message>
 </context>
 <context>
     <name>HintBox</name>
     <message>
         <source>Choose Options, Hint for advice on the board as it is now.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alege Opțiuni, Indiciu pentru un sfat despre tabla de joc așa cum este acum.</translation>
     </message>
     <message>
         <source>Computing the strategy table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Se calculează tabelul de strategie…</translation>
     </message>
     <message>
         <source>Strategy table: %1 % computed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelul de strategie: %1 % calculat.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiciu</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anulează</translation>
     </message>
     <message>
         <source>Compute &amp;Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculează &amp;tabelul</translation>
     </message>
 </context>
 <context>
     <name>HintWords</name>
     <message>
         <source>%1 %</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 %</translation>
     </message>
     <message>
         <source>Your chance to win</source>
-        <translation type="unfinished"></translation>
+        <translation>Șansa ta de câștig</translation>
     </message>
     <message>
         <source>Expected points of this turn under the points policy</source>
-        <translation type="unfinished"></translation>
+        <translation>Punctele așteptate ale acestei ture după strategia punctelor</translation>
     </message>
     <message>
         <source>%1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2.</translation>
     </message>
     <message numerus="yes">
         <source>Put aside the ringed dice: %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pune deoparte zarul încercuit: %1.</numerusform>
+            <numerusform>Pune deoparte zarurile încercuite: %1.</numerusform>
+            <numerusform>Pune deoparte zarurile încercuite: %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Put aside %1.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Pune deoparte %1.</numerusform>
+            <numerusform>Pune deoparte %1.</numerusform>
+            <numerusform>Pune deoparte %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Nothing here scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimic nu punctează aici.</translation>
     </message>
     <message>
         <source>Take back: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ia înapoi: %1.</translation>
     </message>
     <message>
         <source>End the turn with Next Player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Încheie tura cu „Jucătorul următor”.</translation>
     </message>
     <message>
         <source>Then end the turn with Next Player.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoi încheie tura cu „Jucătorul următor”.</translation>
     </message>
     <message>
         <source>Then throw all five dice again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoi aruncă din nou toate cele cinci zaruri.</translation>
     </message>
     <message>
         <source>Then throw again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Apoi aruncă din nou.</translation>
     </message>
     <message>
         <source>This is the points policy&apos;s advice: the strategy table does not cover these scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesta este sfatul strategiei punctelor: tabelul de strategie nu acoperă aceste scoruri.</translation>
     </message>
     <message>
         <source>This is the points policy&apos;s advice until the strategy table is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesta este sfatul strategiei punctelor până când tabelul de strategie este gata.</translation>
     </message>
     <message>
         <source>This is the points policy&apos;s advice: there is no strategy table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Acesta este sfatul strategiei punctelor: nu există tabel de strategie.</translation>
     </message>
     <message>
         <source>%1 as the dice lie now, %2 after this move</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cu zarurile așa cum stau acum, %2 după această mutare</translation>
     </message>
     <message>
         <source>Throw the dice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aruncă zarurile.</translation>
     </message>
 </context>
 <context>
     <name>HouseRulesTitle</name>
     <message>
         <source>Rollamo - house rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Rollamo - reguli proprii</translation>
     </message>
 </context>
 <context>
     <name>KeptGameSession</name>
     <message>
         <source>Resume the interrupted game?</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiei jocul întrerupt?</translation>
     </message>
     <message>
         <source>The interrupted game could not be read and was set aside.</source>
-        <translation type="unfinished"></translation>
+        <translation>Jocul întrerupt nu a putut fi citit și a fost pus deoparte.</translation>
     </message>
     <message>
         <source>Save and &amp;Quit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvează și ieși</translation>
     </message>
 </context>
 <context>
     <name>NewGameCommand</name>
     <message>
         <source>Do you want to cancel the current game ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Vrei să anulezi jocul curent?</translation>
     </message>
 </context>
 <context>
     <name>NewsWords</name>
     <message>
         <source>No game running.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciun joc în desfășurare.</translation>
     </message>
     <message>
         <source>Thrown: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aruncare: %1.</translation>
     </message>
     <message>
         <source>Thrown: %1. Nothing scores.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aruncare: %1. Nimic nu punctează.</translation>
     </message>
     <message>
         <source>Put aside: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pus deoparte: %1.</translation>
     </message>
     <message>
         <source>Turn points %1, enough to bank.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punctele turei %1, suficiente pentru încasare.</translation>
     </message>
     <message>
         <source>Turn points %1, not enough.</source>
-        <translation type="unfinished"></translation>
+        <translation>Punctele turei %1, insuficiente.</translation>
     </message>
     <message>
         <source>%1 scores %2, total %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 obține %2, total %3.</translation>
     </message>
     <message>
         <source>%1 loses %2 points.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pierde puncte: %2.</translation>
     </message>
     <message>
         <source>%1&apos;s turn fails.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tură ratată: %1.</translation>
     </message>
     <message>
         <source>%1&apos;s turn fails; failed turns left %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tură ratată: %1; ture ratate rămase: %2.</translation>
     </message>
     <message>
         <source>%1&apos;s turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Urmează %1.</translation>
     </message>
 </context>
 <context>
@@ -415,288 +415,288 @@
     <name>StartTips</name>
     <message>
         <source>No game is running. Choose Game, New to start one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Niciun joc în desfășurare. Alege Joc, Nou pentru a începe unul.</translation>
     </message>
 </context>
 <context>
     <name>StatisticsLine</name>
     <message>
         <source>Games won: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jocuri câștigate: %1</translation>
     </message>
     <message>
         <source>Games lost: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jocuri pierdute: %1</translation>
     </message>
     <message>
         <source>Most points to win: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cele mai multe puncte la victorie: %1</translation>
     </message>
     <message>
         <source>Least points to win: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cele mai puține puncte la victorie: %1</translation>
     </message>
     <message>
         <source>Least points: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cele mai puține puncte la înfrângere: %1</translation>
     </message>
     <message>
         <source>Most points lost with: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cele mai multe puncte la înfrângere: %1</translation>
     </message>
     <message>
         <source>Least turns to win: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cele mai puține ture până la victorie: %1</translation>
     </message>
     <message>
         <source>Most turns to win: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Cele mai multe ture până la victorie: %1</translation>
     </message>
 </context>
 <context>
     <name>StrategyCommands</name>
     <message>
         <source>&amp;Easy (wins %1 % against Classic)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ușor (câștigă %1 % contra Clasic)</translation>
     </message>
     <message>
         <source>&amp;Classic (wins %1 % against Classic)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Clasic (câștigă %1 % contra Clasic)</translation>
     </message>
     <message>
         <source>&amp;Strong (wins %1 % against Classic)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Puternic (câștigă %1 % contra Clasic)</translation>
     </message>
     <message>
         <source>E&amp;xpert (wins %1 % against Classic)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Expert (câștigă %1 % contra Clasic)</translation>
     </message>
     <message>
         <source>&amp;Computer Strength</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivelul &amp;calculatorului</translation>
     </message>
 </context>
 <context>
     <name>TForm1</name>
     <message>
         <source>Are you shure you want to reset the statistics ?</source>
-        <translation type="unfinished"></translation>
+        <translation>Sigur vrei să resetezi statisticile?</translation>
     </message>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Joc</translation>
     </message>
     <message>
         <source>&amp;New</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nou</translation>
     </message>
     <message>
         <source>&amp;End</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ieșire</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Opțiuni</translation>
     </message>
     <message>
         <source>&amp;Show Computer</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arată jocul calculatorului</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistici</translation>
     </message>
     <message>
         <source>Reset Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Resetează statisticile</translation>
     </message>
     <message>
         <source>House &amp;Rules...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reguli proprii...</translation>
     </message>
     <message>
         <source>&amp;Dice Record...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Evidența zarurilor...</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Indiciu</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajutor</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cuprins</translation>
     </message>
     <message>
         <source>&amp;About</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Despre</translation>
     </message>
     <message>
         <source>Throw Dice</source>
-        <translation type="unfinished"></translation>
+        <translation>Aruncă zarurile</translation>
     </message>
     <message>
         <source>Next Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Jucătorul următor</translation>
     </message>
     <message>
         <source>t</source>
         <comment>the access key of Options &gt; Statistics, a letter no other item of the menu underlines</comment>
-        <translation type="unfinished"></translation>
+        <translation>t</translation>
     </message>
 </context>
 <context>
     <name>THouseRulesDialog</name>
     <message>
         <source>the lowest score</source>
-        <translation type="unfinished"></translation>
+        <translation>cel mai mic scor</translation>
     </message>
     <message>
         <source>the highest score</source>
-        <translation type="unfinished"></translation>
+        <translation>cel mai mare scor</translation>
     </message>
     <message>
         <source>House Rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Reguli proprii</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>fără</translation>
     </message>
     <message>
         <source>&amp;Goal, the score that ends the game:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Scorul țintă, care încheie jocul:</translation>
     </message>
     <message>
         <source>&amp;Bank minimum, the points a turn must reach:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minim de încasare, punctele pe care trebuie să le atingă o tură:</translation>
     </message>
     <message>
         <source>&amp;Entry minimum, while a score is 0:</source>
-        <translation type="unfinished"></translation>
+        <translation>Minim de &amp;intrare, cât timp scorul este 0:</translation>
     </message>
     <message>
         <source>&amp;Penalty after this many failed turns:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Penalizare după atâtea ture ratate:</translation>
     </message>
     <message>
         <source>Penalty p&amp;oints:</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;uncte de penalizare:</translation>
     </message>
     <message>
         <source>&amp;Winner at the goal:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Câștigător la țintă:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează</translation>
     </message>
     <message>
         <source>&amp;Restore Defaults</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restabilește valorile implicite</translation>
     </message>
 </context>
 <context>
     <name>TInfoDialog</name>
     <message>
         <source>Information</source>
-        <translation type="unfinished"></translation>
+        <translation>Informații</translation>
     </message>
     <message>
         <source>Licence: GNU GPL version 3 or later</source>
-        <translation type="unfinished"></translation>
+        <translation>Licență: GNU GPL versiunea 3 sau ulterioară</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TNewGameDialog</name>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nume</translation>
     </message>
     <message>
         <source>Human</source>
-        <translation type="unfinished"></translation>
+        <translation>Om</translation>
     </message>
     <message>
         <source>CPU</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculator</translation>
     </message>
     <message>
         <source>None</source>
-        <translation type="unfinished"></translation>
+        <translation>Nimeni</translation>
     </message>
     <message>
         <source>New Game Setup</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurare joc nou</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Anulează</translation>
     </message>
     <message>
         <source>Seat %1 name</source>
-        <translation type="unfinished"></translation>
+        <translation>Numele locului %1</translation>
     </message>
     <message>
         <source>Seat %1 kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipul locului %1</translation>
     </message>
     <message>
         <source>Seat %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Locul %1: %2</translation>
     </message>
 </context>
 <context>
     <name>TStatistikDialog</name>
     <message>
         <source>Single Player Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistici pentru un jucător</translation>
     </message>
     <message>
         <source>Single Player Statistics - house rules</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistici pentru un jucător - reguli proprii</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>TableSolve</name>
     <message>
         <source>The strategy table was read from the installed copy.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelul de strategie a fost citit din copia instalată.</translation>
     </message>
     <message>
         <source>The strategy table was read from the cache.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelul de strategie a fost citit din memoria cache.</translation>
     </message>
     <message>
         <source>The strategy table was not computed: cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelul de strategie nu a fost calculat: anulat.</translation>
     </message>
     <message>
         <source>The strategy table is ready.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelul de strategie este gata.</translation>
     </message>
     <message>
         <source>The strategy table is ready, but it could not be kept for next time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabelul de strategie este gata, dar nu a putut fi păstrat pentru data viitoare: %1</translation>
     </message>
 </context>
 </TS>
