@@ -631,7 +631,7 @@
     </message>
     <message>
         <source>None</source>
-        <translation>Ei kukaan</translation>
+        <translation>Tyhjä</translation>
     </message>
     <message>
         <source>New Game Setup</source>
