@@ -122,7 +122,7 @@
     </message>
     <message>
         <source>Costliest: %1.</source>
-        <translation>Dyrest: %1.</translation>
+        <translation>De dyreste: %1.</translation>
     </message>
 </context>
 <context>

@@ -102,7 +102,7 @@
     </message>
     <message>
         <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
-        <translation>Valmentaja: tämä maksoi tämän vuoron pisteistä keskimäärin %1; parasta olisi ollut %2.</translation>
+        <translation>Valmentaja: tämä maksoi keskimäärin %1 pistettä tältä vuorolta; parasta olisi ollut %2.</translation>
     </message>
     <message>
         <source>Coach: %1 made %2 decisions, %3 of them best.</source>
@@ -114,7 +114,7 @@
     </message>
     <message>
         <source>In all they cost %1 points of turns on average.</source>
-        <translation>Yhteensä ne maksoivat vuorojen pisteistä keskimäärin %1.</translation>
+        <translation>Yhteensä ne maksoivat vuoroilta keskimäärin %1 pistettä.</translation>
     </message>
     <message>
         <source>round %1 (%2)</source>
