@@ -68,11 +68,11 @@
     </message>
     <message>
         <source>%1, score %2, failed turns left %3, on turn</source>
-        <translation>%1, pointtal %2, %3 mislykkede ture tilbage til straf, har turen</translation>
+        <translation>%1, pointtal %2, mislykkede ture tilbage til straf: %3, har turen</translation>
     </message>
     <message>
         <source>%1, score %2, failed turns left %3</source>
-        <translation>%1, pointtal %2, %3 mislykkede ture tilbage til straf</translation>
+        <translation>%1, pointtal %2, mislykkede ture tilbage til straf: %3</translation>
     </message>
 </context>
 <context>
@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>%1&apos;s turn fails; failed turns left %2.</source>
-        <translation>Turen mislykkes for %1; %2 mislykkede ture tilbage til straf.</translation>
+        <translation>Turen mislykkes for %1; mislykkede ture tilbage til straf: %2.</translation>
     </message>
     <message>
         <source>%1&apos;s turn.</source>
