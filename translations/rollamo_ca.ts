@@ -239,6 +239,10 @@
         <source>Compute &amp;Table</source>
         <translation>Calcula la &amp;taula</translation>
     </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>

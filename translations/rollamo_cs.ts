@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
-        <translation>Trenér: to stálo %1 % vaší šance na výhru; nejlepší bylo %2.</translation>
+        <translation>Trenér: to stálo %1&#xa0;% vaší šance na výhru; nejlepší bylo %2.</translation>
     </message>
     <message>
         <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>In all they cost %1 % of the chance to win.</source>
-        <translation>Celkem stála %1 % šance na výhru.</translation>
+        <translation>Celkem stála %1&#xa0;% šance na výhru.</translation>
     </message>
     <message>
         <source>In all they cost %1 points of turns on average.</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
-        <translation>Poctivé kostky ukazují každou hodnotu v šestině všech hodů, %1 %.</translation>
+        <translation>Poctivé kostky ukazují každou hodnotu v šestině všech hodů, %1&#xa0;%.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>%1 (%2 %)</source>
-        <translation>%1 (%2 %)</translation>
+        <translation>%1 (%2&#xa0;%)</translation>
     </message>
     <message>
         <source>No dice thrown yet.</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
-        <translation>Takto nerovnoměrné jsou poctivé kostky v méně než 1 % takových případů.</translation>
+        <translation>Takto nerovnoměrné jsou poctivé kostky v méně než 1&#xa0;% takových případů.</translation>
     </message>
     <message>
         <source>As even as fair dice are in %1 % of such counts.</source>
-        <translation>Tak rovnoměrné, jako jsou poctivé kostky v %1 % takových případů.</translation>
+        <translation>Tak rovnoměrné, jako jsou poctivé kostky v %1&#xa0;% takových případů.</translation>
     </message>
 </context>
 <context>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Strategy table: %1 % computed.</source>
-        <translation>Tabulka strategie: spočítáno %1 %.</translation>
+        <translation>Tabulka strategie: spočítáno %1&#xa0;%.</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -240,12 +240,16 @@
         <source>Compute &amp;Table</source>
         <translation>Spočítat &amp;tabulku</translation>
     </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Your chance to win</source>
@@ -457,19 +461,19 @@
     <name>StrategyCommands</name>
     <message>
         <source>&amp;Easy (wins %1 % against Classic)</source>
-        <translation>&amp;Lehký (vyhrává %1 % proti Klasickému)</translation>
+        <translation>&amp;Lehký (vyhrává %1&#xa0;% proti Klasickému)</translation>
     </message>
     <message>
         <source>&amp;Classic (wins %1 % against Classic)</source>
-        <translation>&amp;Klasický (vyhrává %1 % proti Klasickému)</translation>
+        <translation>&amp;Klasický (vyhrává %1&#xa0;% proti Klasickému)</translation>
     </message>
     <message>
         <source>&amp;Strong (wins %1 % against Classic)</source>
-        <translation>&amp;Silný (vyhrává %1 % proti Klasickému)</translation>
+        <translation>&amp;Silný (vyhrává %1&#xa0;% proti Klasickému)</translation>
     </message>
     <message>
         <source>E&amp;xpert (wins %1 % against Classic)</source>
-        <translation>&amp;Expert (vyhrává %1 % proti Klasickému)</translation>
+        <translation>&amp;Expert (vyhrává %1&#xa0;% proti Klasickému)</translation>
     </message>
     <message>
         <source>&amp;Computer Strength</source>

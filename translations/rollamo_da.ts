@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
-        <translation>Træner: det kostede %1 % af din vinderchance; det bedste var at %2.</translation>
+        <translation>Træner: det kostede %1&#xa0;% af din vinderchance; det bedste var at %2.</translation>
     </message>
     <message>
         <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>In all they cost %1 % of the chance to win.</source>
-        <translation>I alt kostede de %1 % af vinderchancen.</translation>
+        <translation>I alt kostede de %1&#xa0;% af vinderchancen.</translation>
     </message>
     <message>
         <source>In all they cost %1 points of turns on average.</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
-        <translation>Ærlige terninger viser hvert øjental i en sjettedel af alle kast, %1 %.</translation>
+        <translation>Ærlige terninger viser hvert øjental i en sjettedel af alle kast, %1&#xa0;%.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>%1 (%2 %)</source>
-        <translation>%1 (%2 %)</translation>
+        <translation>%1 (%2&#xa0;%)</translation>
     </message>
     <message>
         <source>No dice thrown yet.</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
-        <translation>Ærlige terninger er så ujævne i færre end 1 % af sådanne optællinger.</translation>
+        <translation>Ærlige terninger er så ujævne i færre end 1&#xa0;% af sådanne optællinger.</translation>
     </message>
     <message>
         <source>As even as fair dice are in %1 % of such counts.</source>
-        <translation>Så jævne som ærlige terninger er i %1 % af sådanne optællinger.</translation>
+        <translation>Så jævne som ærlige terninger er i %1&#xa0;% af sådanne optællinger.</translation>
     </message>
 </context>
 <context>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Strategy table: %1 % computed.</source>
-        <translation>Strategitabel: %1 % beregnet.</translation>
+        <translation>Strategitabel: %1&#xa0;% beregnet.</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -239,12 +239,16 @@
         <source>Compute &amp;Table</source>
         <translation>&amp;Beregn tabel</translation>
     </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Your chance to win</source>
@@ -454,19 +458,19 @@
     <name>StrategyCommands</name>
     <message>
         <source>&amp;Easy (wins %1 % against Classic)</source>
-        <translation>&amp;Let (vinder %1 % mod Klassisk)</translation>
+        <translation>&amp;Let (vinder %1&#xa0;% mod Klassisk)</translation>
     </message>
     <message>
         <source>&amp;Classic (wins %1 % against Classic)</source>
-        <translation>&amp;Klassisk (vinder %1 % mod Klassisk)</translation>
+        <translation>&amp;Klassisk (vinder %1&#xa0;% mod Klassisk)</translation>
     </message>
     <message>
         <source>&amp;Strong (wins %1 % against Classic)</source>
-        <translation>&amp;Stærk (vinder %1 % mod Klassisk)</translation>
+        <translation>&amp;Stærk (vinder %1&#xa0;% mod Klassisk)</translation>
     </message>
     <message>
         <source>E&amp;xpert (wins %1 % against Classic)</source>
-        <translation>&amp;Ekspert (vinder %1 % mod Klassisk)</translation>
+        <translation>&amp;Ekspert (vinder %1&#xa0;% mod Klassisk)</translation>
     </message>
     <message>
         <source>&amp;Computer Strength</source>

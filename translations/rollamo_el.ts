@@ -239,6 +239,10 @@
         <source>Compute &amp;Table</source>
         <translation>Υπολογισμός &amp;πίνακα</translation>
     </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>

@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
-        <translation>Valmentaja: tämä maksoi %1 % voittomahdollisuudestasi; parasta olisi ollut %2.</translation>
+        <translation>Valmentaja: tämä maksoi %1&#xa0;% voittomahdollisuudestasi; parasta olisi ollut %2.</translation>
     </message>
     <message>
         <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>In all they cost %1 % of the chance to win.</source>
-        <translation>Yhteensä ne maksoivat %1 % voittomahdollisuudesta.</translation>
+        <translation>Yhteensä ne maksoivat %1&#xa0;% voittomahdollisuudesta.</translation>
     </message>
     <message>
         <source>In all they cost %1 points of turns on average.</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
-        <translation>Reilut nopat näyttävät kunkin silmäluvun kuudesosassa kaikista heitoista, %1 %.</translation>
+        <translation>Reilut nopat näyttävät kunkin silmäluvun kuudesosassa kaikista heitoista, %1&#xa0;%.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>%1 (%2 %)</source>
-        <translation>%1 (%2 %)</translation>
+        <translation>%1 (%2&#xa0;%)</translation>
     </message>
     <message>
         <source>No dice thrown yet.</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
-        <translation>Reiluilla nopilla alle 1 % tällaisista tuloksista on näin epätasaisia.</translation>
+        <translation>Reiluilla nopilla alle 1&#xa0;% tällaisista tuloksista on näin epätasaisia.</translation>
     </message>
     <message>
         <source>As even as fair dice are in %1 % of such counts.</source>
-        <translation>Yhtä tasainen kuin reiluilla nopilla %1 % tällaisista tuloksista.</translation>
+        <translation>Yhtä tasainen kuin reiluilla nopilla %1&#xa0;% tällaisista tuloksista.</translation>
     </message>
 </context>
 <context>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Strategy table: %1 % computed.</source>
-        <translation>Strategiataulukko: %1 % laskettu.</translation>
+        <translation>Strategiataulukko: %1&#xa0;% laskettu.</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -239,12 +239,16 @@
         <source>Compute &amp;Table</source>
         <translation>&amp;Laske taulukko</translation>
     </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Your chance to win</source>
@@ -454,19 +458,19 @@
     <name>StrategyCommands</name>
     <message>
         <source>&amp;Easy (wins %1 % against Classic)</source>
-        <translation>&amp;Helppo (voittaa %1 % Klassista vastaan)</translation>
+        <translation>&amp;Helppo (voittaa %1&#xa0;% Klassista vastaan)</translation>
     </message>
     <message>
         <source>&amp;Classic (wins %1 % against Classic)</source>
-        <translation>&amp;Klassinen (voittaa %1 % Klassista vastaan)</translation>
+        <translation>&amp;Klassinen (voittaa %1&#xa0;% Klassista vastaan)</translation>
     </message>
     <message>
         <source>&amp;Strong (wins %1 % against Classic)</source>
-        <translation>&amp;Vahva (voittaa %1 % Klassista vastaan)</translation>
+        <translation>&amp;Vahva (voittaa %1&#xa0;% Klassista vastaan)</translation>
     </message>
     <message>
         <source>E&amp;xpert (wins %1 % against Classic)</source>
-        <translation>&amp;Mestari (voittaa %1 % Klassista vastaan)</translation>
+        <translation>&amp;Mestari (voittaa %1&#xa0;% Klassista vastaan)</translation>
     </message>
     <message>
         <source>&amp;Computer Strength</source>

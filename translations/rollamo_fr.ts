@@ -239,6 +239,10 @@
         <source>Strategy table: %1 % computed.</source>
         <translation>Table de stratégie&#xa0;: %1&#xa0;% calculée.</translation>
     </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>

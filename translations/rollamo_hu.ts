@@ -238,6 +238,10 @@
         <source>Compute &amp;Table</source>
         <translation>&amp;Tábla kiszámítása</translation>
     </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>

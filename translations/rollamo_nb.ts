@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
-        <translation>Trener: det kostet %1 % av vinnersjansen din; best var å %2.</translation>
+        <translation>Trener: det kostet %1&#xa0;% av vinnersjansen din; best var å %2.</translation>
     </message>
     <message>
         <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>In all they cost %1 % of the chance to win.</source>
-        <translation>Til sammen kostet de %1 % av vinnersjansen.</translation>
+        <translation>Til sammen kostet de %1&#xa0;% av vinnersjansen.</translation>
     </message>
     <message>
         <source>In all they cost %1 points of turns on average.</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
-        <translation>Rettferdige terninger viser hver side i en sjettedel av alle kast, %1 %.</translation>
+        <translation>Rettferdige terninger viser hver side i en sjettedel av alle kast, %1&#xa0;%.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>%1 (%2 %)</source>
-        <translation>%1 (%2 %)</translation>
+        <translation>%1 (%2&#xa0;%)</translation>
     </message>
     <message>
         <source>No dice thrown yet.</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
-        <translation>Rettferdige terninger er så ujevne i færre enn 1 % av slike tilfeller.</translation>
+        <translation>Rettferdige terninger er så ujevne i færre enn 1&#xa0;% av slike tilfeller.</translation>
     </message>
     <message>
         <source>As even as fair dice are in %1 % of such counts.</source>
-        <translation>Like jevnt som rettferdige terninger i %1 % av slike tilfeller.</translation>
+        <translation>Like jevnt som rettferdige terninger i %1&#xa0;% av slike tilfeller.</translation>
     </message>
 </context>
 <context>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Strategy table: %1 % computed.</source>
-        <translation>Strategitabell: %1 % beregnet.</translation>
+        <translation>Strategitabell: %1&#xa0;% beregnet.</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -239,12 +239,16 @@
         <source>Compute &amp;Table</source>
         <translation>Beregn &amp;tabell</translation>
     </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Your chance to win</source>
@@ -454,19 +458,19 @@
     <name>StrategyCommands</name>
     <message>
         <source>&amp;Easy (wins %1 % against Classic)</source>
-        <translation>&amp;Lett (vinner %1 % mot Klassisk)</translation>
+        <translation>&amp;Lett (vinner %1&#xa0;% mot Klassisk)</translation>
     </message>
     <message>
         <source>&amp;Classic (wins %1 % against Classic)</source>
-        <translation>&amp;Klassisk (vinner %1 % mot Klassisk)</translation>
+        <translation>&amp;Klassisk (vinner %1&#xa0;% mot Klassisk)</translation>
     </message>
     <message>
         <source>&amp;Strong (wins %1 % against Classic)</source>
-        <translation>&amp;Sterk (vinner %1 % mot Klassisk)</translation>
+        <translation>&amp;Sterk (vinner %1&#xa0;% mot Klassisk)</translation>
     </message>
     <message>
         <source>E&amp;xpert (wins %1 % against Classic)</source>
-        <translation>&amp;Ekspert (vinner %1 % mot Klassisk)</translation>
+        <translation>&amp;Ekspert (vinner %1&#xa0;% mot Klassisk)</translation>
     </message>
     <message>
         <source>&amp;Computer Strength</source>

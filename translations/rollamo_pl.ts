@@ -240,6 +240,10 @@
         <source>Strategy table: %1 % computed.</source>
         <translation>Tabela strategii: obliczono %1%.</translation>
     </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>

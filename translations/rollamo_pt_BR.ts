@@ -239,6 +239,10 @@
         <source>Strategy table: %1 % computed.</source>
         <translation>Tabela de estratégia: %1% calculada.</translation>
     </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>

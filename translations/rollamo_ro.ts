@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
-        <translation>Antrenor: asta te-a costat %1 % din șansa de câștig; cel mai bine era %2.</translation>
+        <translation>Antrenor: asta te-a costat %1&#xa0;% din șansa de câștig; cel mai bine era %2.</translation>
     </message>
     <message>
         <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>In all they cost %1 % of the chance to win.</source>
-        <translation>În total au costat %1 % din șansa de câștig.</translation>
+        <translation>În total au costat %1&#xa0;% din șansa de câștig.</translation>
     </message>
     <message>
         <source>In all they cost %1 points of turns on average.</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
-        <translation>Zarurile corecte arată fiecare față într-o șesime din aruncări, adică %1 %.</translation>
+        <translation>Zarurile corecte arată fiecare față într-o șesime din aruncări, adică %1&#xa0;%.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>%1 (%2 %)</source>
-        <translation>%1 (%2 %)</translation>
+        <translation>%1 (%2&#xa0;%)</translation>
     </message>
     <message>
         <source>No dice thrown yet.</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
-        <translation>Zarurile corecte sunt atât de inegale în mai puțin de 1 % din astfel de numărători.</translation>
+        <translation>Zarurile corecte sunt atât de inegale în mai puțin de 1&#xa0;% din astfel de numărători.</translation>
     </message>
     <message>
         <source>As even as fair dice are in %1 % of such counts.</source>
-        <translation>La fel de uniform ca zarurile corecte în %1 % din astfel de numărători.</translation>
+        <translation>La fel de uniform ca zarurile corecte în %1&#xa0;% din astfel de numărători.</translation>
     </message>
 </context>
 <context>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Strategy table: %1 % computed.</source>
-        <translation>Tabelul de strategie: %1 % calculat.</translation>
+        <translation>Tabelul de strategie: %1&#xa0;% calculat.</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -240,12 +240,16 @@
         <source>Compute &amp;Table</source>
         <translation>Calculează &amp;tabelul</translation>
     </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Your chance to win</source>
@@ -457,19 +461,19 @@
     <name>StrategyCommands</name>
     <message>
         <source>&amp;Easy (wins %1 % against Classic)</source>
-        <translation>&amp;Ușor (câștigă %1 % contra Clasic)</translation>
+        <translation>&amp;Ușor (câștigă %1&#xa0;% contra Clasic)</translation>
     </message>
     <message>
         <source>&amp;Classic (wins %1 % against Classic)</source>
-        <translation>&amp;Clasic (câștigă %1 % contra Clasic)</translation>
+        <translation>&amp;Clasic (câștigă %1&#xa0;% contra Clasic)</translation>
     </message>
     <message>
         <source>&amp;Strong (wins %1 % against Classic)</source>
-        <translation>&amp;Puternic (câștigă %1 % contra Clasic)</translation>
+        <translation>&amp;Puternic (câștigă %1&#xa0;% contra Clasic)</translation>
     </message>
     <message>
         <source>E&amp;xpert (wins %1 % against Classic)</source>
-        <translation>&amp;Expert (câștigă %1 % contra Clasic)</translation>
+        <translation>&amp;Expert (câștigă %1&#xa0;% contra Clasic)</translation>
     </message>
     <message>
         <source>&amp;Computer Strength</source>

@@ -240,6 +240,10 @@
         <source>Strategy table: %1 % computed.</source>
         <translation>Таблица стратегии: вычислено %1&#xa0;%.</translation>
     </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>

@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
-        <translation>Tréner: to stálo %1 % vašej šance na výhru; najlepšie bolo %2.</translation>
+        <translation>Tréner: to stálo %1&#xa0;% vašej šance na výhru; najlepšie bolo %2.</translation>
     </message>
     <message>
         <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>In all they cost %1 % of the chance to win.</source>
-        <translation>Spolu stáli %1 % šance na výhru.</translation>
+        <translation>Spolu stáli %1&#xa0;% šance na výhru.</translation>
     </message>
     <message>
         <source>In all they cost %1 points of turns on average.</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
-        <translation>Férové kocky ukazujú každú hodnotu v šestine všetkých hodov, %1 %.</translation>
+        <translation>Férové kocky ukazujú každú hodnotu v šestine všetkých hodov, %1&#xa0;%.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>%1 (%2 %)</source>
-        <translation>%1 (%2 %)</translation>
+        <translation>%1 (%2&#xa0;%)</translation>
     </message>
     <message>
         <source>No dice thrown yet.</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
-        <translation>Takto nerovnomerné sú férové kocky v menej ako 1 % takýchto prípadov.</translation>
+        <translation>Takto nerovnomerné sú férové kocky v menej ako 1&#xa0;% takýchto prípadov.</translation>
     </message>
     <message>
         <source>As even as fair dice are in %1 % of such counts.</source>
-        <translation>Také rovnomerné, aké sú férové kocky v %1 % takýchto prípadov.</translation>
+        <translation>Také rovnomerné, aké sú férové kocky v %1&#xa0;% takýchto prípadov.</translation>
     </message>
 </context>
 <context>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Strategy table: %1 % computed.</source>
-        <translation>Tabuľka stratégie: vypočítané %1 %.</translation>
+        <translation>Tabuľka stratégie: vypočítané %1&#xa0;%.</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -240,12 +240,16 @@
         <source>Compute &amp;Table</source>
         <translation>Vypočítať &amp;tabuľku</translation>
     </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Your chance to win</source>
@@ -457,19 +461,19 @@
     <name>StrategyCommands</name>
     <message>
         <source>&amp;Easy (wins %1 % against Classic)</source>
-        <translation>Ľ&amp;ahký (vyhráva %1 % proti Klasickému)</translation>
+        <translation>Ľ&amp;ahký (vyhráva %1&#xa0;% proti Klasickému)</translation>
     </message>
     <message>
         <source>&amp;Classic (wins %1 % against Classic)</source>
-        <translation>&amp;Klasický (vyhráva %1 % proti Klasickému)</translation>
+        <translation>&amp;Klasický (vyhráva %1&#xa0;% proti Klasickému)</translation>
     </message>
     <message>
         <source>&amp;Strong (wins %1 % against Classic)</source>
-        <translation>&amp;Silný (vyhráva %1 % proti Klasickému)</translation>
+        <translation>&amp;Silný (vyhráva %1&#xa0;% proti Klasickému)</translation>
     </message>
     <message>
         <source>E&amp;xpert (wins %1 % against Classic)</source>
-        <translation>&amp;Expert (vyhráva %1 % proti Klasickému)</translation>
+        <translation>&amp;Expert (vyhráva %1&#xa0;% proti Klasickému)</translation>
     </message>
     <message>
         <source>&amp;Computer Strength</source>

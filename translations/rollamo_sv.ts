@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
-        <translation>Tränare: det kostade %1 % av din vinstchans; bäst var att %2.</translation>
+        <translation>Tränare: det kostade %1&#xa0;% av din vinstchans; bäst var att %2.</translation>
     </message>
     <message>
         <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>In all they cost %1 % of the chance to win.</source>
-        <translation>Sammanlagt kostade de %1 % av vinstchansen.</translation>
+        <translation>Sammanlagt kostade de %1&#xa0;% av vinstchansen.</translation>
     </message>
     <message>
         <source>In all they cost %1 points of turns on average.</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
-        <translation>Rättvisa tärningar visar varje sida i en sjättedel av alla kast, %1 %.</translation>
+        <translation>Rättvisa tärningar visar varje sida i en sjättedel av alla kast, %1&#xa0;%.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>%1 (%2 %)</source>
-        <translation>%1 (%2 %)</translation>
+        <translation>%1 (%2&#xa0;%)</translation>
     </message>
     <message>
         <source>No dice thrown yet.</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
-        <translation>Rättvisa tärningar är så här ojämna i färre än 1 % av sådana fall.</translation>
+        <translation>Rättvisa tärningar är så här ojämna i färre än 1&#xa0;% av sådana fall.</translation>
     </message>
     <message>
         <source>As even as fair dice are in %1 % of such counts.</source>
-        <translation>Lika jämnt som rättvisa tärningar i %1 % av sådana fall.</translation>
+        <translation>Lika jämnt som rättvisa tärningar i %1&#xa0;% av sådana fall.</translation>
     </message>
 </context>
 <context>
@@ -225,7 +225,7 @@
     </message>
     <message>
         <source>Strategy table: %1 % computed.</source>
-        <translation>Strategitabell: %1 % beräknad.</translation>
+        <translation>Strategitabell: %1&#xa0;% beräknad.</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -239,12 +239,16 @@
         <source>Compute &amp;Table</source>
         <translation>Beräkna &amp;tabell</translation>
     </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Your chance to win</source>
@@ -454,19 +458,19 @@
     <name>StrategyCommands</name>
     <message>
         <source>&amp;Easy (wins %1 % against Classic)</source>
-        <translation>&amp;Lätt (vinner %1 % mot Klassisk)</translation>
+        <translation>&amp;Lätt (vinner %1&#xa0;% mot Klassisk)</translation>
     </message>
     <message>
         <source>&amp;Classic (wins %1 % against Classic)</source>
-        <translation>&amp;Klassisk (vinner %1 % mot Klassisk)</translation>
+        <translation>&amp;Klassisk (vinner %1&#xa0;% mot Klassisk)</translation>
     </message>
     <message>
         <source>&amp;Strong (wins %1 % against Classic)</source>
-        <translation>&amp;Stark (vinner %1 % mot Klassisk)</translation>
+        <translation>&amp;Stark (vinner %1&#xa0;% mot Klassisk)</translation>
     </message>
     <message>
         <source>E&amp;xpert (wins %1 % against Classic)</source>
-        <translation>&amp;Expert (vinner %1 % mot Klassisk)</translation>
+        <translation>&amp;Expert (vinner %1&#xa0;% mot Klassisk)</translation>
     </message>
     <message>
         <source>&amp;Computer Strength</source>

@@ -98,7 +98,7 @@
     </message>
     <message>
         <source>Coach: that cost %1 % of your chance to win; best was to %2.</source>
-        <translation>Тренер: це коштувало %1 % вашого шансу на перемогу; найкраще було %2.</translation>
+        <translation>Тренер: це коштувало %1&#xa0;% вашого шансу на перемогу; найкраще було %2.</translation>
     </message>
     <message>
         <source>Coach: that cost %1 points of this turn on average; best was to %2.</source>
@@ -110,7 +110,7 @@
     </message>
     <message>
         <source>In all they cost %1 % of the chance to win.</source>
-        <translation>Загалом вони коштували %1 % шансу на перемогу.</translation>
+        <translation>Загалом вони коштували %1&#xa0;% шансу на перемогу.</translation>
     </message>
     <message>
         <source>In all they cost %1 points of turns on average.</source>
@@ -153,7 +153,7 @@
     </message>
     <message>
         <source>Fair dice show each face in a sixth of all throws, %1 %.</source>
-        <translation>Чесні кубики випадають кожною гранню в шостій частині всіх кидків, %1 %.</translation>
+        <translation>Чесні кубики випадають кожною гранню в шостій частині всіх кидків, %1&#xa0;%.</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -161,7 +161,7 @@
     </message>
     <message>
         <source>%1 (%2 %)</source>
-        <translation>%1 (%2 %)</translation>
+        <translation>%1 (%2&#xa0;%)</translation>
     </message>
     <message>
         <source>No dice thrown yet.</source>
@@ -169,11 +169,11 @@
     </message>
     <message>
         <source>Fair dice are this uneven in fewer than 1 % of such counts.</source>
-        <translation>Чесні кубики бувають такими нерівномірними менш ніж у 1 % таких підрахунків.</translation>
+        <translation>Чесні кубики бувають такими нерівномірними менш ніж у 1&#xa0;% таких підрахунків.</translation>
     </message>
     <message>
         <source>As even as fair dice are in %1 % of such counts.</source>
-        <translation>Так само рівномірно, як чесні кубики в %1 % таких підрахунків.</translation>
+        <translation>Так само рівномірно, як чесні кубики в %1&#xa0;% таких підрахунків.</translation>
     </message>
 </context>
 <context>
@@ -226,7 +226,7 @@
     </message>
     <message>
         <source>Strategy table: %1 % computed.</source>
-        <translation>Таблиця стратегії: обчислено %1 %.</translation>
+        <translation>Таблиця стратегії: обчислено %1&#xa0;%.</translation>
     </message>
     <message>
         <source>Hint</source>
@@ -240,12 +240,16 @@
         <source>Compute &amp;Table</source>
         <translation>Обчислити &amp;таблицю</translation>
     </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p&#xa0;%</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>
     <message>
         <source>%1 %</source>
-        <translation>%1 %</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Your chance to win</source>
@@ -457,19 +461,19 @@
     <name>StrategyCommands</name>
     <message>
         <source>&amp;Easy (wins %1 % against Classic)</source>
-        <translation>&amp;Легкий (виграє %1 % проти Класичного)</translation>
+        <translation>&amp;Легкий (виграє %1&#xa0;% проти Класичного)</translation>
     </message>
     <message>
         <source>&amp;Classic (wins %1 % against Classic)</source>
-        <translation>&amp;Класичний (виграє %1 % проти Класичного)</translation>
+        <translation>&amp;Класичний (виграє %1&#xa0;% проти Класичного)</translation>
     </message>
     <message>
         <source>&amp;Strong (wins %1 % against Classic)</source>
-        <translation>&amp;Сильний (виграє %1 % проти Класичного)</translation>
+        <translation>&amp;Сильний (виграє %1&#xa0;% проти Класичного)</translation>
     </message>
     <message>
         <source>E&amp;xpert (wins %1 % against Classic)</source>
-        <translation>&amp;Експерт (виграє %1 % проти Класичного)</translation>
+        <translation>&amp;Експерт (виграє %1&#xa0;% проти Класичного)</translation>
     </message>
     <message>
         <source>&amp;Computer Strength</source>

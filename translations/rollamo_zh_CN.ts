@@ -238,6 +238,10 @@
         <source>Compute &amp;Table</source>
         <translation>计算策略表(&amp;T)</translation>
     </message>
+    <message>
+        <source>%p%</source>
+        <translation>%p%</translation>
+    </message>
 </context>
 <context>
     <name>HintWords</name>

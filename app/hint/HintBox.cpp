@@ -80,6 +80,8 @@ HintBox::HintBox(QWidget* game, const QWidget& board) : QWidget(game, Qt::Tool),
     progress = new QProgressBar(this);
     progress->setObjectName("HintSolveProgress");
     progress->setRange(0, 100);
+    // Qt's own "%p%", written as the language writes a percentage.
+    progress->setFormat(tr("%p%"));
     progressNotice = new SpokenNotice(*this);
     cancel = new QPushButton(tr("&Cancel"), this);
     cancel->setObjectName("HintSolveCancel");
