@@ -26,9 +26,10 @@ MENUS = {
     "Spiel": ["Neu", "Speichern und beenden", "Beenden"],
     "Optionen": ["Computerzüge zeigen", "Statistik", "Statistik zurücksetzen", "Hausregeln...",
                  "Würfelbilanz...", "Tipp", "Computerstärke",
-                 "Leicht (gewinnt 36 % gegen Klassisch)",
-                 "Klassisch (gewinnt 50 % gegen Klassisch)", "Stark (gewinnt 58 % gegen Klassisch)",
-                 "Experte (gewinnt 59 % gegen Klassisch)", "Trainer"],
+                 "Leicht (gewinnt 36\u00a0% gegen Klassisch)",
+                 "Klassisch (gewinnt 50\u00a0% gegen Klassisch)",
+                 "Stark (gewinnt 58\u00a0% gegen Klassisch)",
+                 "Experte (gewinnt 59\u00a0% gegen Klassisch)", "Trainer"],
     "Hilfe": ["Inhalt", "Über Rollamo"],
 }
 NO_DICE_ASIDE = "Mindestens ein Würfel muss beiseitegelegt werden!"
